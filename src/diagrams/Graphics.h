@@ -1,0 +1,123 @@
+#pragma once
+// The drawing surface that every diagram, step box, page and the export draw on.
+//
+// Semantics (independent of QPainter's own defaults):
+// - one current colour (ForeColor) serves lines, fills and text;
+// - the pen width applies to lines and oval/rectangle outlines only;
+//   fills have no outline;
+// - ovals and rectangles are given by their bounding box (left, top, width, height);
+// - DrawString places the start of the text's baseline at (x, y), no wrapping;
+// - text uses the current font name at a text size in pixels, optionally bold;
+// - coordinates are real numbers, never rounded;
+// - ArcShape: angles in radians, 0 pointing right and growing clockwise on the
+//   screen (towards +y); filled as a pie slice from the centre, drawn centred
+//   on the given point;
+// - StringShape: text centred horizontally on its anchor with its baseline
+//   through it, rotated about the anchor by Rotation radians (clockwise on the
+//   screen for positive values);
+// - primitives with a non-finite coordinate are skipped (they are still recorded).
+//
+// A surface may paint through a QPainter, record every call it receives, or both.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QPainter;
+
+namespace orrelux {
+
+struct ArcShape {
+    double ArcAngle = 0;    // sweep, radians
+    double StartAngle = 0;  // radians
+    double Width = 0;       // size of the full ellipse
+    double Height = 0;
+    QColor FillColor = QColor(0, 0, 0);
+};
+
+struct StringShape {
+    QColor FillColor = QColor(0, 0, 0);
+    QString TextFont = QStringLiteral("Helvetica");
+    double TextSize = 0;  // pixels; 0 = the surface's default size
+    bool Bold = false;
+    QString Text;
+    double Rotation = 0;  // radians
+};
+
+// One call received by a surface, with the drawing state in force at the time.
+struct GraphicsCall {
+    std::string op;            // "DrawLine", "FillOval", "ForeColor", ...
+    std::vector<double> args;  // coordinates / sizes / values, in call order
+    QString text;              // DrawString / StringShape text, font name for TextFont
+    QColor color;              // ForeColor (or the shape's fill colour) at the call
+    double penWidth = 1;
+    double textSize = 0;
+    bool bold = false;
+    QString font;
+};
+
+class Graphics {
+public:
+    static constexpr double DefaultTextSize = 12;
+
+    // painter may be null: the surface then only records (if a recorder is set).
+    Graphics(QPainter* painter, int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // Drawing state.
+    void SetForeColor(const QColor& color);
+    QColor ForeColor() const { return color_; }
+    void SetPenWidth(double width);
+    double PenWidth() const { return penWidth_; }
+    void SetPenHeight(double height);
+    double PenHeight() const { return penHeight_; }
+    void SetTextFont(const QString& font);
+    QString TextFont() const { return font_; }
+    void SetTextSize(double size);
+    double TextSize() const { return textSize_; }
+    void SetBold(bool bold);
+    bool Bold() const { return bold_; }
+
+    // Primitives.
+    void DrawLine(double x1, double y1, double x2, double y2);
+    void FillRect(double x, double y, double w, double h);
+    void DrawRect(double x, double y, double w, double h);
+    void FillOval(double x, double y, double w, double h);
+    void DrawOval(double x, double y, double w, double h);
+    void DrawString(const QString& text, double x, double y);
+    // Filled polygon without outline through the points (x0, y0, x1, y1, ...).
+    void FillPolygon(const std::vector<double>& xy);
+    // The whole picture scaled into the rectangle.
+    void DrawPicture(const QImage& picture, double x, double y, double w, double h);
+    void DrawObject(const ArcShape& shape, double x, double y);
+    void DrawObject(const StringShape& shape, double x, double y);
+
+    // Width in pixels of the text in the current font, size and weight.
+    double StringWidth(const QString& text) const;
+
+    // Every later call is appended to *calls (null stops recording).
+    void SetRecorder(std::vector<GraphicsCall>* calls) { recorder_ = calls; }
+
+private:
+    void record(const char* op, std::vector<double> args, const QString& text = {},
+                const QColor* color = nullptr);
+    void applyFont(double size, bool bold, const QString& family) const;
+
+    QPainter* painter_;
+    int width_;
+    int height_;
+    QColor color_ = QColor(0, 0, 0);
+    double penWidth_ = 1;
+    double penHeight_ = 1;
+    QString font_ = QStringLiteral("Helvetica");
+    double textSize_ = 0;
+    bool bold_ = false;
+    std::vector<GraphicsCall>* recorder_ = nullptr;
+};
+
+}  // namespace orrelux
