@@ -1,9 +1,10 @@
-#include <QApplication>
-#include <QLabel>
+#include "app/Orrelux.h"
+#include "window/OrreluxWindow.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QLabel placeholder("Orrelux");
-    placeholder.show();
+    // High-resolution displays are supported by the toolkit from the start.
+    orrelux::Orrelux app(argc, argv);
+    orrelux::OrreluxWindow::Instance();
+    app.Event_Open();
     return app.exec();
 }

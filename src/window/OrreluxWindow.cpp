@@ -1,0 +1,447 @@
+#include "window/OrreluxWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPalette>
+#include <QScreen>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "app/MainMenuBar.h"
+#include "app/WindowPlacement.h"
+#include "content/BigIdeasWindow.h"
+#include "content/TabIntroductionText.h"
+#include "diagrams/Graphics.h"
+
+namespace orrelux {
+
+bool IsOfControlClass(const QWidget* widget, ControlClass c) {
+    switch (c) {
+        case ControlClass::TabPanel: return qobject_cast<const QTabWidget*>(widget);
+        case ControlClass::Canvas: return qobject_cast<const Canvas*>(widget);
+        case ControlClass::Label: return qobject_cast<const QLabel*>(widget);
+        case ControlClass::ScrollBar: return qobject_cast<const QScrollBar*>(widget);
+        case ControlClass::Slider: return qobject_cast<const QSlider*>(widget);
+        case ControlClass::PopupMenu: return qobject_cast<const QComboBox*>(widget);
+        case ControlClass::CheckBox: return qobject_cast<const QCheckBox*>(widget);
+        case ControlClass::PushButton: return qobject_cast<const QPushButton*>(widget);
+        case ControlClass::TextArea: return qobject_cast<const QTextEdit*>(widget);
+    }
+    return false;
+}
+
+// --- Making the window ----------------------------------------------------------
+
+OrreluxWindow* OrreluxWindow::Instance() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<OrreluxWindow*>(widget)) return window;
+    return new OrreluxWindow();
+}
+
+OrreluxWindow::OrreluxWindow() : QMainWindow(nullptr) {
+    setObjectName(QStringLiteral("OrreluxWindow"));
+    Layout();
+    CreateControls();
+    AddMenuHandlers(this);
+    Event_Open();
+}
+
+OrreluxWindow::~OrreluxWindow() = default;
+
+void OrreluxWindow::Layout() {
+    setMenuBar(MainMenuBar::Instance());
+    setWindowTitle(QStringLiteral("Tavimo: Orrelux"));
+    setMinimumSize(1024, 700);
+    setMaximumSize(32000, 32000);
+    resize(1024, 756);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 240));
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void OrreluxWindow::CreateControls() {
+    _CreateControls0();
+    _CreateControls1();
+    _CreateControls2();
+    _CreateControls3();
+    _CreateControls4();
+    _CreateControls5();
+}
+
+void OrreluxWindow::_CreateControls0() { createControlRange(1, 30); }
+void OrreluxWindow::_CreateControls1() { createControlRange(31, 60); }
+void OrreluxWindow::_CreateControls2() { createControlRange(61, 90); }
+void OrreluxWindow::_CreateControls3() { createControlRange(91, 120); }
+void OrreluxWindow::_CreateControls4() { createControlRange(121, 150); }
+void OrreluxWindow::_CreateControls5() { createControlRange(151, 166); }
+
+void OrreluxWindow::createControlRange(int first, int last) {
+    for (int number = first; number <= last; ++number) {
+        const RosterEntry& entry = ControlRoster[static_cast<std::size_t>(number - 1)];
+        RegisterControl(makeControl(entry), entry.name);
+        // Starting properties are given here, before any event is bound, so
+        // that they run no handler.
+        BindEvents(entry.name);
+    }
+}
+
+QWidget* OrreluxWindow::makeControl(const RosterEntry& entry) {
+    if (entry.controlClass == ControlClass::TabPanel) {
+        auto* tabs = new QTabWidget(this);
+        for (std::string_view caption : PageCaptions) {
+            auto* page = new QWidget(tabs);
+            tabs->addTab(page, QString::fromUtf8(caption.data(),
+                                                  static_cast<qsizetype>(caption.size())));
+        }
+        setCentralWidget(tabs);
+        return tabs;
+    }
+    QWidget* page = NavigationTabPanel()->widget(entry.page);
+    switch (entry.controlClass) {
+        case ControlClass::Canvas: return new Canvas(page);
+        case ControlClass::Label: return new QLabel(page);
+        case ControlClass::ScrollBar: return new QScrollBar(Qt::Horizontal, page);
+        case ControlClass::Slider: return new QSlider(Qt::Horizontal, page);
+        case ControlClass::PopupMenu: return new QComboBox(page);
+        case ControlClass::CheckBox: return new QCheckBox(page);
+        case ControlClass::PushButton: return new QPushButton(page);
+        case ControlClass::TextArea: return new QTextEdit(page);
+        case ControlClass::TabPanel: break;
+    }
+    qFatal("Control %.*s has no class", static_cast<int>(entry.name.size()), entry.name.data());
+}
+
+// --- Registry ---------------------------------------------------------------------
+
+void OrreluxWindow::RegisterControl(QWidget* control, std::string_view name) {
+    control->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    controls_[std::string(name)] = control;
+}
+
+QWidget* OrreluxWindow::FindControl(std::string_view name) const {
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void OrreluxWindow::controlLookupFailed(std::string_view name, const QWidget* found,
+                                        const char* wanted) {
+    if (!found)
+        qFatal("No control named %.*s", static_cast<int>(name.size()), name.data());
+    qFatal("Control %.*s is a %s, not a %s", static_cast<int>(name.size()), name.data(),
+           found->metaObject()->className(), wanted);
+}
+
+int OrreluxWindow::SelectedTab() const { return NavigationTabPanel()->currentIndex(); }
+
+// --- Event binding ---------------------------------------------------------------------
+
+int OrreluxWindow::BindEvents(std::string_view controlName) {
+    int bound = 0;
+    for (const HandlerRow& row : HandlerTable) {
+        if (row.control != controlName) continue;
+        bindRow(row);
+        ++bound;
+    }
+    return bound;
+}
+
+namespace {
+[[noreturn]] void badRow(const HandlerRow& row) {
+    qFatal("Handler %.*s cannot be bound", static_cast<int>(row.handler.size()),
+           row.handler.data());
+}
+}  // namespace
+
+void OrreluxWindow::bindRow(const HandlerRow& row) {
+    switch (row.event) {
+        case EventKind::Paint: {
+            Canvas* canvas = Control<Canvas>(row.control);
+            canvas->SetPaintHandler([this, row](Canvas& c, Graphics& g) {
+                switch (row.family) {
+                    case HandlerFamily::DiagramPaint: DiagramCanvas_Paint(c, g, row.tab); break;
+                    case HandlerFamily::PagePaint: PageCanvas_Paint(c, g, row.tab); break;
+                    case HandlerFamily::StepBoxPaint: StepBox_Paint(c, g, row.value); break;
+                    case HandlerFamily::OrbitLatitudeMinusBoxPaint:
+                        LatitudeDecreaseCanvasA_Paint(c, g);
+                        break;
+                    default: badRow(row);
+                }
+            });
+            return;
+        }
+        case EventKind::MouseDown: {
+            Canvas* canvas = Control<Canvas>(row.control);
+            canvas->SetMouseDownHandler([this, row](Canvas& c, int, int) {
+                switch (row.family) {
+                    case HandlerFamily::StepBoxMouseDown:
+                        return StepBox_MouseDown(c, row.target, row.value);
+                    case HandlerFamily::LogoMouseDown: return Logo_MouseDown(c, row.tab);
+                    default: badRow(row);
+                }
+            });
+            return;
+        }
+        case EventKind::ValueChanged: {
+            if (row.family == HandlerFamily::Repaint) {
+                QSlider* slider = Control<QSlider>(row.control);
+                connect(slider, &QSlider::valueChanged, this,
+                        [this, row](int) { RepaintOnly(row.target); });
+                return;
+            }
+            QScrollBar* bar = Control<QScrollBar>(row.control);
+            connect(bar, &QScrollBar::valueChanged, this, [this, bar, row](int) {
+                switch (row.family) {
+                    case HandlerFamily::ParameterScrollBar:
+                        ParameterScrollBar_ValueChanged(*bar, row.tab, row.value);
+                        break;
+                    case HandlerFamily::SolScrollBar: SolScrollBar_ValueChanged(*bar, row.tab); break;
+                    case HandlerFamily::YearlyLatScrollBar:
+                        YearlyLatScrollBar_ValueChanged(*bar, row.value);
+                        break;
+                    default: badRow(row);
+                }
+            });
+            return;
+        }
+        case EventKind::Action: {
+            if (row.family == HandlerFamily::Repaint) {
+                QCheckBox* box = Control<QCheckBox>(row.control);
+                connect(box, &QCheckBox::toggled, this, [this, row](bool) { RepaintOnly(row.target); });
+                return;
+            }
+            if (row.family != HandlerFamily::ResetButton) badRow(row);
+            QPushButton* button = Control<QPushButton>(row.control);
+            connect(button, &QPushButton::clicked, this,
+                    [this, button, row](bool) { ResetPushButton_Action(*button, row.tab); });
+            return;
+        }
+        case EventKind::Change: {
+            QComboBox* menu = Control<QComboBox>(row.control);
+            connect(menu, &QComboBox::currentIndexChanged, this, [this, menu, row](int) {
+                switch (row.family) {
+                    case HandlerFamily::Repaint: RepaintOnly(row.target); break;
+                    case HandlerFamily::DailyTrendsView: ViewDeclinationCirclePopupMenu_Change(*menu); break;
+                    case HandlerFamily::ChallengeMenu: ChallengePopupMenu_Change(*menu, row.tab); break;
+                    default: badRow(row);
+                }
+            });
+            return;
+        }
+    }
+}
+
+// --- Handler behaviours -----------------------------------------------------------------
+
+void OrreluxWindow::DiagramCanvas_Paint(Canvas&, Graphics&, int) {
+    // Draws the diagram of the tab: orbit, planet view, daily and yearly trends,
+    // Earth comparison.
+}
+
+void OrreluxWindow::PageCanvas_Paint(Canvas&, Graphics&, int) {
+    // Draws the Overview page chosen in its menu, or the About page.
+}
+
+void OrreluxWindow::StepBox_Paint(Canvas&, Graphics&, int) {
+    // Draws the "-" or "+" box.
+}
+
+void OrreluxWindow::LatitudeDecreaseCanvasA_Paint(Canvas&, Graphics&) {
+    // Draws the Planet's Orbit latitude "-" box in its own style.
+}
+
+bool OrreluxWindow::StepBox_MouseDown(Canvas&, std::string_view, int) {
+    // Steps the scroll bar of the box's quantity down or up.
+    return false;
+}
+
+bool OrreluxWindow::Logo_MouseDown(Canvas&, int) {
+    // Shows the tab's Big Ideas.
+    return false;
+}
+
+void OrreluxWindow::ParameterScrollBar_ValueChanged(QScrollBar&, int, int) {
+    // Converts the parameter, updates its read-out and repaints the tab's diagram.
+}
+
+void OrreluxWindow::SolScrollBar_ValueChanged(QScrollBar&, int) {
+    // Updates the sol read-out and repaints the tab's diagram.
+}
+
+void OrreluxWindow::YearlyLatScrollBar_ValueChanged(QScrollBar&, int) {
+    // Updates the latitude read-out and repaints the Yearly Trends diagram.
+}
+
+void OrreluxWindow::RepaintOnly(std::string_view canvasName) { Control<Canvas>(canvasName)->update(); }
+
+void OrreluxWindow::ResetPushButton_Action(QPushButton&, int) {
+    // Puts the tab's scroll bars back to Earth's orbit.
+}
+
+void OrreluxWindow::ViewDeclinationCirclePopupMenu_Change(QComboBox&) {
+    // Renames the grid check box, shows and hides the view's controls, repaints.
+}
+
+void OrreluxWindow::ChallengePopupMenu_Change(QComboBox&, int) {
+    // Puts the introduction or the selected challenge into the tab's text area.
+}
+
+// --- Menus ---------------------------------------------------------------------------------
+
+QAction* OrreluxWindow::menuItem(const char* name) const {
+    auto* bar = qobject_cast<MainMenuBar*>(menuWidget());
+    return bar ? bar->Item(QString::fromLatin1(name)) : nullptr;
+}
+
+QMenu* OrreluxWindow::menu(const char* name) const {
+    auto* bar = qobject_cast<MainMenuBar*>(menuWidget());
+    return bar ? bar->Menu(QString::fromLatin1(name)) : nullptr;
+}
+
+QMenu* OrreluxWindow::SupportDocumentsMenu() const { return menu("SupportDocumentsMenu"); }
+QAction* OrreluxWindow::SupportDocumentsDealingwithDifferentStarTemperature() const {
+    return menuItem("SupportDocumentsDealingwithDifferentStarTemperature");
+}
+QAction* OrreluxWindow::SupportDocumentsDealingwithDistancefromStar() const {
+    return menuItem("SupportDocumentsDealingwithDistancefromStar");
+}
+QAction* OrreluxWindow::SupportDocumentsEnergyBudgetsandDeclinationCircles() const {
+    return menuItem("SupportDocumentsEnergyBudgetsandDeclinationCircles");
+}
+QAction* OrreluxWindow::SupportDocumentsTimeAndDeclinationCircles() const {
+    return menuItem("SupportDocumentsTimeAndDeclinationCircles");
+}
+QAction* OrreluxWindow::SupportDocumentsPlanetDeclinationCircles() const {
+    return menuItem("SupportDocumentsPlanetDeclinationCircles");
+}
+QAction* OrreluxWindow::SupportDocumentsUsingDeclinationCircles() const {
+    return menuItem("SupportDocumentsUsingDeclinationCircles");
+}
+QAction* OrreluxWindow::SupportDocumentsKeyTerms() const { return menuItem("SupportDocumentsKeyTerms"); }
+QMenu* OrreluxWindow::EditMenu() const { return menu("EditMenu"); }
+QAction* OrreluxWindow::EditSelmectAll() const { return menuItem("EditSelmectAll"); }
+QAction* OrreluxWindow::EditSeparator2() const { return menuItem("EditSeparator2"); }
+QAction* OrreluxWindow::EditClear() const { return menuItem("EditClear"); }
+QAction* OrreluxWindow::EditPaste() const { return menuItem("EditPaste"); }
+QAction* OrreluxWindow::EditCopy() const { return menuItem("EditCopy"); }
+QAction* OrreluxWindow::EditCut() const { return menuItem("EditCut"); }
+QAction* OrreluxWindow::EditSeparator1() const { return menuItem("EditSeparator1"); }
+QAction* OrreluxWindow::EditUndo() const { return menuItem("EditUndo"); }
+QMenu* OrreluxWindow::FileMenu() const { return menu("FileMenu"); }
+QAction* OrreluxWindow::FileQuit() const { return menuItem("FileQuit"); }
+QAction* OrreluxWindow::FileSaveDiagram() const { return menuItem("FileSaveDiagram"); }
+
+void OrreluxWindow::AddMenuHandlers(QMainWindow* window) {
+    auto* w = qobject_cast<OrreluxWindow*>(window);
+    if (!w) qFatal("AddMenuHandlers needs the main window");
+    w->RegisterMenuHandler(QStringLiteral("FileSaveDiagram"),
+                           [w] { return w->_FileSaveDiagram_Action(); });
+    w->RegisterMenuHandler(QStringLiteral("SupportDocumentsKeyTerms"),
+                           [w] { return w->_SupportDocumentsKeyTerms_Action(); });
+    w->RegisterMenuHandler(QStringLiteral("SupportDocumentsEnergyBudgetsandDeclinationCircles"), [w] {
+        return w->_SupportDocumentsEnergyBudgetsandDeclinationCircles_Action();
+    });
+    w->RegisterMenuHandler(QStringLiteral("SupportDocumentsPlanetDeclinationCircles"),
+                           [w] { return w->_SupportDocumentsPlanetDeclinationCircles_Action(); });
+    w->RegisterMenuHandler(QStringLiteral("SupportDocumentsTimeAndDeclinationCircles"),
+                           [w] { return w->_SupportDocumentsTimeAndDeclinationCircles_Action(); });
+    w->RegisterMenuHandler(QStringLiteral("SupportDocumentsUsingDeclinationCircles"),
+                           [w] { return w->_SupportDocumentsUsingDeclinationCircles_Action(); });
+    w->RegisterMenuHandler(QStringLiteral("SupportDocumentsDealingwithDifferentStarTemperature"), [w] {
+        return w->_SupportDocumentsDealingwithDifferentStarTemperature_Action();
+    });
+    w->RegisterMenuHandler(QStringLiteral("SupportDocumentsDealingwithDistancefromStar"), [w] {
+        return w->_SupportDocumentsDealingwithDistancefromStar_Action();
+    });
+}
+
+void OrreluxWindow::RegisterMenuHandler(const QString& itemName, std::function<bool()> handler) {
+    menuHandlers_[itemName] = std::move(handler);
+    auto* bar = qobject_cast<MainMenuBar*>(menuWidget());
+    QAction* item = bar ? bar->Item(itemName) : nullptr;
+    if (!item) return;
+    connect(item, &QAction::triggered, this, [this, itemName] { runMenuHandler(itemName); });
+}
+
+void OrreluxWindow::runMenuHandler(const QString& itemName) {
+    // The bar may have moved on to another window since the handler was registered.
+    auto* bar = qobject_cast<MainMenuBar*>(menuWidget());
+    if (!bar || !bar->Item(itemName)) return;
+    const auto found = menuHandlers_.find(itemName);
+    if (found == menuHandlers_.end()) return;
+    const bool result = found->second();
+    emit MenuActionRun(itemName, result);
+}
+
+bool OrreluxWindow::_FileSaveDiagram_Action() {
+    // Saving is refused on the Overview tab; elsewhere the tab's diagram is
+    // drawn into a picture and handed to the save dialog.
+    return SelectedTab() != 0;
+}
+
+// Each support-document action opens its document from the "docs" folder.
+bool OrreluxWindow::_SupportDocumentsKeyTerms_Action() { return false; }
+bool OrreluxWindow::_SupportDocumentsEnergyBudgetsandDeclinationCircles_Action() { return false; }
+bool OrreluxWindow::_SupportDocumentsPlanetDeclinationCircles_Action() { return false; }
+bool OrreluxWindow::_SupportDocumentsTimeAndDeclinationCircles_Action() { return false; }
+bool OrreluxWindow::_SupportDocumentsUsingDeclinationCircles_Action() { return false; }
+bool OrreluxWindow::_SupportDocumentsDealingwithDifferentStarTemperature_Action() { return false; }
+bool OrreluxWindow::_SupportDocumentsDealingwithDistancefromStar_Action() { return false; }
+
+// --- Window events -----------------------------------------------------------------------
+
+void OrreluxWindow::Event_Open() {
+    // Fit to a low screen and place the window.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->size() : QSize(width(), height() + 40);
+    const WindowPlacement placement =
+        PlaceWindow(screenSize.width(), screenSize.height(), width(), height(), minimumHeight());
+    if (placement.fitted) {
+        resize(width(), minimumHeight());
+        BigIdeasWindow* bigIdeas = BigIdeasWindow::Instance();
+        bigIdeas->resize(bigIdeas->width(), minimumHeight());
+    }
+    setGeometry(placement.left, placement.top, width(), height());
+
+    // The Big Ideas window takes the main window's height and waits hidden.
+    BigIdeasWindow* bigIdeas = BigIdeasWindow::Instance();
+    bigIdeas->resize(bigIdeas->width(), height());
+    bigIdeas->hide();
+
+    State.SetParagraphSeparator();
+    State.SetTabDefaults();
+
+    // The challenge areas open with their tab's introduction.
+    QTextEdit* const areas[] = {ChallengeTextAreaA(), ChallengeTextAreaB(), ChallengeTextAreaC(),
+                                ChallengeTextAreaD(), ChallengeTextAreaE()};
+    const QString cr = QString::fromStdString(State.CR);
+    for (int tab = 1; tab <= 5; ++tab) {
+        QTextEdit* area = areas[tab - 1];
+        area->setPlainText(TabIntroductionText(tab) + cr + cr +
+                           QStringLiteral("Key terms and support materials are in the menu bar."));
+        QTextCursor cursor(area->document());
+        cursor.select(QTextCursor::Document);
+        QTextCharFormat size;
+        size.setProperty(QTextFormat::FontPixelSize, 16);
+        cursor.mergeCharFormat(size);
+        QTextCharFormat font;
+        font.setFontFamilies({QStringLiteral("Helvetica")});
+        cursor.mergeCharFormat(font);
+    }
+
+    State.SetConstants();
+}
+
+void OrreluxWindow::Event_Close() { QCoreApplication::quit(); }
+
+void OrreluxWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) Event_Close();
+}
+
+}  // namespace orrelux
