@@ -13,7 +13,6 @@ namespace orrelux {
 Orrelux::Orrelux(int& argc, char** argv) : QApplication(argc, argv) {
     Constructor();
     setApplicationName(QStringLiteral("Orrelux"));
-    setApplicationDisplayName(QStringLiteral("Orrelux"));
     setOrganizationName(QStringLiteral("Tavimo"));
     setApplicationVersion(QStringLiteral("%1.%2.%3")
                               .arg(MajorVersion)
