@@ -110,6 +110,25 @@ TEST_F(StartedWindow, ChallengeAreasOpenWithTheirIntroductionInHelvetica16) {
     }
 }
 
+TEST_F(StartedWindow, ApplicationOpeningShowsTheMainWindowAndHidesBigIdeas) {
+    BigIdeasWindow::Instance()->show();
+    qobject_cast<Orrelux*>(QCoreApplication::instance())->Event_Open();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(BigIdeasWindow::Instance()->isHidden());
+    EXPECT_EQ(OrreluxWindow::Instance(), window.get());
+}
+
+TEST(ApplicationTest, OpeningMakesTheMainWindowWhenThereIsNone) {
+    for (QWidget* w : QApplication::topLevelWidgets()) ASSERT_EQ(qobject_cast<OrreluxWindow*>(w), nullptr);
+    auto* app = qobject_cast<Orrelux*>(QCoreApplication::instance());
+    app->Event_Open();
+    OrreluxWindow* made = OrreluxWindow::Instance();
+    EXPECT_TRUE(made->isVisible());
+    EXPECT_EQ(OrreluxWindow::Instance(), made);
+    EXPECT_TRUE(BigIdeasWindow::Instance()->isHidden());
+    delete made;
+}
+
 TEST(TabIntroductionTextTest, FirstTabHasTwoParagraphsOthersOne) {
     const QString a = TabIntroductionText(1);
     EXPECT_TRUE(a.startsWith("Explore how obliquity, eccentricity, and precession affect"));
