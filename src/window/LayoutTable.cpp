@@ -395,7 +395,64 @@ void AddBatch3(std::vector<LayoutRecord>& t) {
     t.push_back(StepBox(120, "ObliquityDecreaseCanvasC", DT, 810, 160, 29, ""));
 }
 
-//@@BATCHES@@
+// Controls 121 to 150.
+void AddBatch4(std::vector<LayoutRecord>& t) {
+    const LabelStyle see_through{1, Black, false, true, 16, false};
+    t.push_back(StepBox(121, "ObliquityIncreaseCanvasC", DT, 940, 160, 30, "+0.5º"));
+    t.push_back(Label(122, "ObliquityLabelC", DT, 723, 160, 85, 31, "Obliquity", see_through));
+    t.push_back(Label(123, "ObliquityOutLabelC", DT, 960, 160, 60, 32, "23.5º", Centred()));
+    t.push_back(ScrollBar(124, "EccentricityScrollBarC", DT, 835, 201, 100, 33, 0, 17, 300, 10, "", true));
+    t.push_back(StepBox(125, "EccentricityDecreaseCanvasC", DT, 810, 200, 34, "-0.001"));
+    t.push_back(StepBox(126, "EccentricityIncreaseCanvasC", DT, 940, 200, 35, "+0.001"));
+    t.push_back(Label(127, "EccentricityLabelC", DT, 723, 200, 85, 36, "Eccentricity", see_through));
+    t.push_back(Label(128, "EccentricityOutLabelC", DT, 960, 200, 60, 37, "0.017", Centred()));
+    t.push_back(ScrollBar(129, "PrecessionScrollBarC", DT, 835, 241, 100, 38, 0, 256, 360, 10, "", true));
+    t.push_back(StepBox(130, "PrecessionDecreaseCanvasC", DT, 810, 240, 39, "-1º"));
+    t.push_back(StepBox(131, "PrecessionIncreaseCanvasC", DT, 940, 240, 40, "+1º"));
+    t.push_back(Label(132, "PrecessionLabelC3", DT, 723, 240, 85, 41, "Precession", see_through));
+    t.push_back(Label(133, "PrecessionOutLabelC", DT, 960, 240, 60, 42, "256º", Centred()));
+    t.push_back(Label(134, "LatitudeLabelA", PO, 850, 125, 90, 34, "Latitude", OrbitCaption()));
+    t.push_back(Label(135, "YearlyLatOutLabel1", YT, 962, 84, 60, 15, "45.0ºN",
+                      Centred(LatitudeOneRed)));
+    t.push_back(ScrollBar(136, "ObliquityScrollBarD", YT, 836, 167, 100, 16, 0, 47, 180, 10, "", false));
+    t.push_back(Label(137, "ObliquityLabelD", YT, 725, 165, 85, 17, "Obliquity", Centred()));
+    t.push_back(StepBox(138, "ObliquityDecreaseCanvasD", YT, 817, 166, 18, "-0.5º"));
+    t.push_back(StepBox(139, "ObliquityIncreaseCanvasD", YT, 940, 165, 19, "+0.5º"));
+    t.push_back(Label(140, "ObliquityOutLabelD", YT, 964, 165, 60, 20, "23.5º", Centred()));
+    t.push_back(ScrollBar(141, "EccentricityScrollBarD", YT, 838, 207, 100, 21, 0, 17, 300, 10, "", false));
+    t.push_back(Label(142, "EccentricityLabelD", YT, 727, 205, 85, 22, "Eccentricity", Centred()));
+    t.push_back(StepBox(143, "EccentricityDecreaseCanvasD", YT, 819, 205, 23, "-0.001"));
+    t.push_back(StepBox(144, "EccentricityIncreaseCanvasD", YT, 942, 205, 24, "+0.001"));
+    t.push_back(Label(145, "EccentricityOutLabelD", YT, 964, 205, 60, 25, "0.017", Centred()));
+    t.push_back(ScrollBar(146, "PrecessionScrollBarD", YT, 838, 247, 100, 26, 0, 256, 360, 10, "", false));
+    t.push_back(Label(147, "PrecessionLabelD", YT, 727, 245, 85, 27, "Precession", Centred()));
+    t.push_back(StepBox(148, "PrecessionDecreaseCanvasD", YT, 819, 245, 28, "-1º"));
+    t.push_back(StepBox(149, "PrecessionIncreaseCanvasD", YT, 942, 245, 29, "+1º"));
+    t.push_back(Label(150, "PrecessionOutLabelD", YT, 962, 245, 60, 30, "256º", Centred()));
+}
+
+// Controls 151 to 166.
+void AddBatch5(std::vector<LayoutRecord>& t) {
+    const LabelStyle caption{1, Black, true, false, 16, false};
+    t.push_back(Label(151, "ObliquityLabelE", EC, 725, 120, 85, 37, "Obliquity", caption));
+    t.push_back(ScrollBar(152, "EccentricityScrollBarE", EC, 838, 155, 100, 38, 0, 17, 300, 15,
+                          StepKeysTag, false));
+    t.push_back(StepBox(153, "EccentricityDecreaseCanvasE", EC, 815, 155, 39, "-0.001"));
+    t.push_back(StepBox(154, "EccentricityIncreaseCanvasE", EC, 940, 155, 40, "+0.001"));
+    t.push_back(Label(155, "EccentricityLabelE", EC, 723, 155, 85, 41, "Eccentricity", caption));
+    t.push_back(Label(156, "EccentricityOutLabelE", EC, 965, 155, 50, 42, "0.017", Centred()));
+    t.push_back(ScrollBar(157, "PrecessionScrollBarE", EC, 838, 195, 100, 43, 0, 256, 360, 15,
+                          StepKeysTag, false));
+    t.push_back(StepBox(158, "PrecessionDecreaseCanvasE", EC, 815, 195, 44, "-1º"));
+    t.push_back(StepBox(159, "PrecessionIncreaseCanvasE", EC, 940, 195, 45, "+1º"));
+    t.push_back(Label(160, "AppVariableLabel3", EC, 725, 195, 85, 46, "Precession", caption));
+    t.push_back(Label(161, "PrecessionOutLabelE2", EC, 965, 195, 50, 47, "256º", Centred()));
+    t.push_back(PushButton(162, "ResetPushButtonE", EC, 772, 228, 200, 48));
+    t.push_back(PushButton(163, "ResetPushButtonD", YT, 778, 275, 200, 31));
+    t.push_back(PushButton(164, "ResetPushButtonC", DT, 773, 275, 200, 43));
+    t.push_back(PushButton(165, "ResetPushButtonB", PV, 769, 317, 200, 38));
+    t.push_back(PushButton(166, "ResetPushButtonA", PO, 827, 325, 185, 35));
+}
 
 std::vector<LayoutRecord> BuildLayout() {
     std::vector<LayoutRecord> t;
@@ -404,7 +461,8 @@ std::vector<LayoutRecord> BuildLayout() {
     AddBatch1(t);
     AddBatch2(t);
     AddBatch3(t);
-    //@@CALLS@@
+    AddBatch4(t);
+    AddBatch5(t);
     return t;
 }
 
