@@ -1,0 +1,66 @@
+#pragma once
+// Helpers shared by the orbit diagram tests: an opened model and a recording
+// surface with simple queries over the calls it received.
+
+#include <QColor>
+#include <QString>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "diagrams/Graphics.h"
+#include "model/OrreluxModel.h"
+
+namespace orrelux::test {
+
+inline OrreluxModel OpenedModel() {
+    OrreluxModel m;
+    m.SetParagraphSeparator();
+    m.SetTabDefaults();
+    m.SetConstants();
+    return m;
+}
+
+struct Recording {
+    std::vector<GraphicsCall> calls;
+    Graphics g;
+
+    explicit Recording(int width = 800, int height = 685) : g(nullptr, width, height) {
+        g.SetRecorder(&calls);
+    }
+
+    std::vector<GraphicsCall> Find(const std::string& op) const {
+        std::vector<GraphicsCall> found;
+        for (const auto& c : calls)
+            if (c.op == op) found.push_back(c);
+        return found;
+    }
+    std::vector<GraphicsCall> Find(const std::string& op, const QColor& color) const {
+        std::vector<GraphicsCall> found;
+        for (const auto& c : calls)
+            if (c.op == op && c.color == color) found.push_back(c);
+        return found;
+    }
+    // Index of the first call of op in the colour, or -1.
+    long IndexOf(const std::string& op, const QColor& color) const {
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            if (calls[i].op == op && calls[i].color == color) return static_cast<long>(i);
+        return -1;
+    }
+    const GraphicsCall* String(const QString& text) const {
+        for (const auto& c : calls)
+            if (c.op == "DrawString" && c.text == text) return &c;
+        return nullptr;
+    }
+    std::vector<QString> Strings() const {
+        std::vector<QString> texts;
+        for (const auto& c : calls)
+            if (c.op == "DrawString") texts.push_back(c.text);
+        return texts;
+    }
+};
+
+inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace orrelux::test
