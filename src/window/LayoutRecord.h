@@ -8,6 +8,8 @@
 
 #include <string>
 #include <vector>
+#include "window/ControlRoster.h"
+#include "window/HandlerTable.h"
 
 namespace orrelux {
 
@@ -33,26 +35,6 @@ inline constexpr Locks LockLTRB{true, true, true, true};
 inline constexpr Locks LockTRB{false, true, true, true};
 inline constexpr Locks LockRB{false, false, true, true};
 inline constexpr Locks LockLRB{true, false, true, true};
-
-enum class ControlClass {
-    TabPanel,
-    Canvas,
-    Label,
-    ScrollBar,
-    PopupMenu,
-    CheckBox,
-    PushButton,
-    TextArea,
-    Slider,
-};
-
-enum class EventKind {
-    Paint,
-    MouseDown,
-    ValueChanged,
-    Action,
-    Change,
-};
 
 inline const char* EventName(EventKind kind) {
     switch (kind) {
@@ -90,7 +72,6 @@ inline constexpr int DailyTrendsPage = 3;
 inline constexpr int YearlyTrendsPage = 4;
 inline constexpr int EarthComparisonPage = 5;
 inline constexpr int AboutPage = 6;
-inline constexpr int PageCount = 7;
 
 // The content size the layout positions are designed for.
 inline constexpr int DesignWidth = 1024;

@@ -13,10 +13,13 @@
 #include <QTextDocument>
 
 #include "app/MainMenuBar.h"
+#include "app/ProjectPictures.h"
 #include "app/WindowPlacement.h"
 #include "content/BigIdeasWindow.h"
 #include "content/TabIntroductionText.h"
 #include "diagrams/Graphics.h"
+#include "window/ControlFactory.h"
+#include "window/LayoutTable.h"
 
 namespace orrelux {
 
@@ -55,14 +58,7 @@ OrreluxWindow::~OrreluxWindow() = default;
 
 void OrreluxWindow::Layout() {
     setMenuBar(MainMenuBar::Instance());
-    setWindowTitle(QStringLiteral("Tavimo: Orrelux"));
-    setMinimumSize(1024, 700);
-    setMaximumSize(32000, 32000);
-    resize(1024, 756);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(255, 255, 240));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    ApplyWindowSettings(*this, MainWindowSettings());
 }
 
 void OrreluxWindow::CreateControls() {
@@ -82,39 +78,37 @@ void OrreluxWindow::_CreateControls4() { createControlRange(121, 150); }
 void OrreluxWindow::_CreateControls5() { createControlRange(151, 166); }
 
 void OrreluxWindow::createControlRange(int first, int last) {
+    const std::vector<LayoutRecord>& layout = ControlLayout();
     for (int number = first; number <= last; ++number) {
-        const RosterEntry& entry = ControlRoster[static_cast<std::size_t>(number - 1)];
-        RegisterControl(makeControl(entry), entry.name);
-        // Starting properties are given here, before any event is bound, so
-        // that they run no handler.
-        BindEvents(entry.name);
+        const LayoutRecord& record = layout[static_cast<std::size_t>(number - 1)];
+        QWidget* control = makeControl(record);
+        RegisterControl(control, record.name);
+        if (record.logoBackdrop) Control<Canvas>(record.name)->SetBackdrop(Tavimosmall());
+        // Starting properties are given before any event is bound, so that
+        // they run no handler.
+        ApplyRecord(*control, record, PageOrigin(*NavigationTabPanel()));
+        BindEvents(record.name);
+    }
+    if (last == static_cast<int>(layout.size())) {
+        QTabWidget* panel = NavigationTabPanel();
+        ApplyFocusOrder(*panel);
+        KeepAnchored(*panel);
     }
 }
 
-QWidget* OrreluxWindow::makeControl(const RosterEntry& entry) {
-    if (entry.controlClass == ControlClass::TabPanel) {
-        auto* tabs = new QTabWidget(this);
-        for (std::string_view caption : PageCaptions) {
-            auto* page = new QWidget(tabs);
-            tabs->addTab(page, QString::fromUtf8(caption.data(),
-                                                  static_cast<qsizetype>(caption.size())));
-        }
-        setCentralWidget(tabs);
-        return tabs;
+QWidget* OrreluxWindow::makeControl(const LayoutRecord& record) {
+    if (record.controlClass == ControlClass::TabPanel) {
+        QWidget* panel = CreateControl(record, this);
+        const WindowSettings& settings = MainWindowSettings();
+        panel->setMinimumSize(settings.minWidth, settings.minHeight);
+        panel->setMaximumSize(settings.maxWidth, settings.maxHeight);
+        setCentralWidget(panel);
+        return panel;
     }
-    QWidget* page = NavigationTabPanel()->widget(entry.page);
-    switch (entry.controlClass) {
-        case ControlClass::Canvas: return new Canvas(page);
-        case ControlClass::Label: return new QLabel(page);
-        case ControlClass::ScrollBar: return new QScrollBar(Qt::Horizontal, page);
-        case ControlClass::Slider: return new QSlider(Qt::Horizontal, page);
-        case ControlClass::PopupMenu: return new QComboBox(page);
-        case ControlClass::CheckBox: return new QCheckBox(page);
-        case ControlClass::PushButton: return new QPushButton(page);
-        case ControlClass::TextArea: return new QTextEdit(page);
-        case ControlClass::TabPanel: break;
-    }
-    qFatal("Control %.*s has no class", static_cast<int>(entry.name.size()), entry.name.data());
+    QTabWidget* panel = NavigationTabPanel();
+    if (record.page < 0 || record.page >= panel->count())
+        qFatal("Control %s has no page", record.name.c_str());
+    return CreateControl(record, panel->widget(record.page));
 }
 
 // --- Registry ---------------------------------------------------------------------

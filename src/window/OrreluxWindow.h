@@ -14,6 +14,7 @@
 #include "window/ControlRoster.h"
 #include "window/ControlTypes.h"
 #include "window/HandlerTable.h"
+#include "window/LayoutRecord.h"
 
 class QAction;
 class QMenu;
@@ -143,7 +144,7 @@ private:
     [[noreturn]] static void controlLookupFailed(std::string_view name, const QWidget* found,
                                                  const char* wanted);
     void createControlRange(int first, int last);
-    QWidget* makeControl(const RosterEntry& entry);
+    QWidget* makeControl(const LayoutRecord& record);
     void bindRow(const HandlerRow& row);
     void runMenuHandler(const QString& itemName);
     QAction* menuItem(const char* name) const;
