@@ -12,6 +12,11 @@ void Canvas::SetBackdrop(const QImage& picture) {
     update();
 }
 
+void Canvas::Refresh() {
+    ++refreshCount_;
+    update();
+}
+
 void Canvas::PaintOn(Graphics& surface) {
     if (paint_) paint_(*this, surface);
 }

@@ -31,8 +31,13 @@ public:
     // Runs the Paint handler on the given surface, as a paint event does.
     void PaintOn(Graphics& surface);
 
-    // Number of paint events so far (lets tests see that a repaint happened).
+    // Asks for a repaint of the whole canvas.
+    void Refresh();
+
+    // Number of paint events so far, and of repaint requests made through
+    // Refresh (lets tests see that a repaint happened or was asked for).
     int PaintCount() const { return paintCount_; }
+    int RefreshCount() const { return refreshCount_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,6 +48,7 @@ private:
     MouseDownHandler mouseDown_;
     QImage backdrop_;
     int paintCount_ = 0;
+    int refreshCount_ = 0;
 };
 
 }  // namespace orrelux

@@ -1,6 +1,8 @@
 #include "window/OrreluxWindow.h"
 
 #include <QAction>
+#include <array>
+#include <string>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -18,6 +20,8 @@
 #include "content/BigIdeasWindow.h"
 #include "content/TabIntroductionText.h"
 #include "diagrams/Graphics.h"
+#include "diagrams/PlanetOrbitDiagram.h"
+#include "window/StepBoxDrawing.h"
 #include "window/ControlFactory.h"
 #include "window/LayoutTable.h"
 
@@ -232,25 +236,74 @@ void OrreluxWindow::bindRow(const HandlerRow& row) {
 
 // --- Handler behaviours -----------------------------------------------------------------
 
-void OrreluxWindow::DiagramCanvas_Paint(Canvas&, Graphics&, int) {
-    // Draws the diagram of the tab: orbit, planet view, daily and yearly trends,
-    // Earth comparison.
+namespace {
+
+constexpr std::string_view kTabLetters = " ABCDE";
+
+// The diagram canvas of each simulation tab.
+constexpr std::array<std::string_view, 6> kDiagramCanvas = {
+    "", "PlanetOrbitCanvas", "PlanetViewCanvas", "DailyTrendsCanvas", "YearlyTrendsCanvas",
+    "EarthComparisonCanvas"};
+
+constexpr std::array<std::string_view, 4> kQuantityByKind = {"Latitude", "Obliquity",
+                                                             "Eccentricity", "Precession"};
+
+// Name of a control of a simulation tab: quantity + kind + tab letter.
+std::string TabControlName(std::string_view quantity, std::string_view kind, int tab) {
+    return std::string(quantity) + std::string(kind) + kTabLetters[static_cast<std::size_t>(tab)];
+}
+
+std::string ReadoutLabelName(int tab, int kind) {
+    if (tab == 5 && kind == PrecessionKind) return "PrecessionOutLabelE2";
+    return TabControlName(kQuantityByKind[static_cast<std::size_t>(kind)], "OutLabel", tab);
+}
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+}  // namespace
+
+void OrreluxWindow::DiagramCanvas_Paint(Canvas&, Graphics& g, int tab) {
+    switch (tab) {
+        case 1: PlanetOrbitCanvas_Paint(g); break;
+        default:
+            // The Planet View, Daily Trends, Yearly Trends and Earth Comparison
+            // diagrams are drawn here once they exist.
+            break;
+    }
+}
+
+void OrreluxWindow::PlanetOrbitCanvas_Paint(Graphics& g) {
+    PlanetOrbitInputs inputs;
+    inputs.tab = 1;
+    inputs.sol = SolScrollBarA()->value();
+    inputs.view = OrbitViewPopupMenu()->currentIndex();
+    inputs.showSpecialLatitudes = ShowSpecialLatitudesCheckBox()->isChecked();
+    inputs.perpendicular = OrbitPerpendicularCheckBox()->isChecked();
+    DrawPlanetOrbit(g, State, inputs);
 }
 
 void OrreluxWindow::PageCanvas_Paint(Canvas&, Graphics&, int) {
     // Draws the Overview page chosen in its menu, or the About page.
 }
 
-void OrreluxWindow::StepBox_Paint(Canvas&, Graphics&, int) {
-    // Draws the "-" or "+" box.
+void OrreluxWindow::StepBox_Paint(Canvas&, Graphics& g, int step) {
+    if (step > 0)
+        IncreaseBoxDrawing(g);
+    else
+        DecreaseBoxDrawing(g);
 }
 
-void OrreluxWindow::LatitudeDecreaseCanvasA_Paint(Canvas&, Graphics&) {
-    // Draws the Planet's Orbit latitude "-" box in its own style.
+void OrreluxWindow::LatitudeDecreaseCanvasA_Paint(Canvas&, Graphics& g) {
+    LatitudeMinusBoxDrawing(g);
 }
 
-bool OrreluxWindow::StepBox_MouseDown(Canvas&, std::string_view, int) {
-    // Steps the scroll bar of the box's quantity down or up.
+bool OrreluxWindow::StepBox_MouseDown(Canvas&, std::string_view scrollBarName, int step) {
+    QScrollBar* bar = Control<QScrollBar>(scrollBarName);
+    if (step < 0) {
+        if (bar->minimum() < bar->value()) bar->setValue(bar->value() - 1);
+    } else {
+        if (bar->value() < bar->maximum()) bar->setValue(bar->value() + 1);
+    }
     return false;
 }
 
@@ -259,26 +312,64 @@ bool OrreluxWindow::Logo_MouseDown(Canvas&, int) {
     return false;
 }
 
-void OrreluxWindow::ParameterScrollBar_ValueChanged(QScrollBar&, int, int) {
-    // Converts the parameter, updates its read-out and repaints the tab's diagram.
+void OrreluxWindow::ParameterScrollBar_ValueChanged(QScrollBar& scrollBar, int tab, int kind) {
+    // Every parameter scroll bar stands on its own tab's page, so its own tab
+    // is the selected one whenever the user can move it.
+    if (!OrreluxModel::IsSimulationTab(tab) || kind < LatitudeKind || kind > PrecessionKind)
+        return;
+    State.UpdateVariableOutput(tab, kind, scrollBar.value());
+    const std::string* const displayStrings[] = {&State.LatitudeOut[tab], &State.ObliquityOut[tab],
+                                                 &State.EccentricityOut[tab],
+                                                 &State.PrecessionOut[tab]};
+    Control<QLabel>(ReadoutLabelName(tab, kind))->setText(Text(*displayStrings[kind]));
+    Control<Canvas>(kDiagramCanvas[static_cast<std::size_t>(tab)])->Refresh();
 }
 
-void OrreluxWindow::SolScrollBar_ValueChanged(QScrollBar&, int) {
-    // Updates the sol read-out and repaints the tab's diagram.
+void OrreluxWindow::SolScrollBar_ValueChanged(QScrollBar& scrollBar, int tab) {
+    if (!OrreluxModel::IsSimulationTab(tab)) return;
+    State.DateOut = std::to_string(scrollBar.value());
+    Control<QLabel>(TabControlName("Sol", "OutLabel", tab))->setText(Text(State.DateOut));
+    Control<Canvas>(kDiagramCanvas[static_cast<std::size_t>(tab)])->Refresh();
 }
 
-void OrreluxWindow::YearlyLatScrollBar_ValueChanged(QScrollBar&, int) {
-    // Updates the latitude read-out and repaints the Yearly Trends diagram.
+void OrreluxWindow::YearlyLatScrollBar_ValueChanged(QScrollBar&, int which) {
+    if (which == 1) {
+        State.YearlyLat1 = YearlyLatScrollBar1()->value() / 2.0 - 90.0;
+        YearlyLatOutLabel1()->setText(Text(LatitudeText(State.YearlyLat1)));
+    } else {
+        State.YearlyLat2 = YearlyLatScrollBar2()->value() / 2.0 - 90.0;
+        YearlyLatOutLabel2()->setText(Text(LatitudeText(State.YearlyLat2)));
+    }
+    YearlyTrendsCanvas()->Refresh();
 }
 
-void OrreluxWindow::RepaintOnly(std::string_view canvasName) { Control<Canvas>(canvasName)->update(); }
+void OrreluxWindow::RepaintOnly(std::string_view canvasName) { Control<Canvas>(canvasName)->Refresh(); }
 
-void OrreluxWindow::ResetPushButton_Action(QPushButton&, int) {
-    // Puts the tab's scroll bars back to Earth's orbit.
+void OrreluxWindow::ResetPushButton_Action(QPushButton&, int tab) {
+    if (!OrreluxModel::IsSimulationTab(tab)) return;
+    Control<QScrollBar>(TabControlName("Obliquity", "ScrollBar", tab))->setValue(47);
+    Control<QScrollBar>(TabControlName("Eccentricity", "ScrollBar", tab))->setValue(17);
+    Control<QScrollBar>(TabControlName("Precession", "ScrollBar", tab))->setValue(256);
 }
 
-void OrreluxWindow::ViewDeclinationCirclePopupMenu_Change(QComboBox&) {
-    // Renames the grid check box, shows and hides the view's controls, repaints.
+void OrreluxWindow::ViewDeclinationCirclePopupMenu_Change(QComboBox& menu) {
+    const int view = menu.currentIndex();
+    if (view == 0)
+        DirectionCheckBox()->setText(QStringLiteral("North/South Grid"));
+    else if (view == 1)
+        DirectionCheckBox()->setText(QStringLiteral("East/West Grid"));
+    else if (view == 2)
+        DirectionCheckBox()->setText(QStringLiteral("Direction Grid"));
+
+    // The sol row, then the hourly-sun controls, which the declination chart
+    // does not use.
+    QWidget* const solRow[] = {SolLabelC(), SolScrollBarC(), SolDecreaseCanvasC(),
+                               SolIncreaseCanvasC(), SolOutLabelC()};
+    QWidget* const sunControls[] = {NoSunLabel(), MaxSunLabel(), SunSizeSlider(), SunSizeLabel(),
+                                    ShowTimeCheckBox(), DirectionCheckBox()};
+    for (QWidget* control : solRow) control->setVisible(true);
+    for (QWidget* control : sunControls) control->setVisible(view < 3);
+    DailyTrendsCanvas()->Refresh();
 }
 
 void OrreluxWindow::ChallengePopupMenu_Change(QComboBox&, int) {

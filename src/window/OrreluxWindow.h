@@ -120,6 +120,8 @@ public:
 
     // --- Handler behaviours, one per family -----------------------------------------
     void DiagramCanvas_Paint(Canvas& canvas, Graphics& g, int tab);
+    // Draws the Planet's Orbit diagram from its tab's controls onto the surface.
+    void PlanetOrbitCanvas_Paint(Graphics& g);
     void PageCanvas_Paint(Canvas& canvas, Graphics& g, int tab);
     void StepBox_Paint(Canvas& canvas, Graphics& g, int step);
     void LatitudeDecreaseCanvasA_Paint(Canvas& canvas, Graphics& g);
