@@ -36,17 +36,6 @@ inline constexpr Locks LockTRB{false, true, true, true};
 inline constexpr Locks LockRB{false, false, true, true};
 inline constexpr Locks LockLRB{true, false, true, true};
 
-inline const char* EventName(EventKind kind) {
-    switch (kind) {
-    case EventKind::Paint: return "Paint";
-    case EventKind::MouseDown: return "MouseDown";
-    case EventKind::ValueChanged: return "ValueChanged";
-    case EventKind::Action: return "Action";
-    case EventKind::Change: return "Change";
-    }
-    return "";
-}
-
 inline const char* ClassName(ControlClass c) {
     switch (c) {
     case ControlClass::TabPanel: return "TabPanel";

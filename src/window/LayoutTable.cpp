@@ -510,7 +510,7 @@ const LayoutRecord* FindLayoutRecord(std::string_view name) {
 }
 
 std::string HandlerName(const LayoutRecord& record, EventKind event) {
-    return record.name + "_" + EventName(event);
+    return record.name + "_" + std::string(EventKindName(event));
 }
 
 }  // namespace orrelux

@@ -391,3 +391,17 @@ TEST_F(ParameterControls, OrbitCanvasPaintsTheDiagramOfItsControls) {
     EXPECT_EQ(calls[1].op, "FillRect");
     EXPECT_EQ(calls[1].color, QColor(0, 0, 0));
 }
+
+TEST(ControlCreation, EveryRecordsEventsAreTheHandlerRowsOfItsControl) {
+    std::size_t rows = 0;
+    for (const LayoutRecord& record : ControlLayout()) {
+        std::vector<std::string> fromRows;
+        for (const HandlerRow& row : HandlerTable)
+            if (row.control == record.name) fromRows.emplace_back(row.handler);
+        std::vector<std::string> fromRecord;
+        for (EventKind event : record.events) fromRecord.push_back(HandlerName(record, event));
+        EXPECT_EQ(fromRecord, fromRows) << record.name;
+        rows += fromRows.size();
+    }
+    EXPECT_EQ(rows, HandlerTable.size());
+}
