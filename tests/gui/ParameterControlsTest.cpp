@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "diagrams/Graphics.h"
+#include "diagrams/PlanetOrbitDiagram.h"
 #include "window/Canvas.h"
 #include "window/LayoutTable.h"
 #include "window/OrreluxWindow.h"
@@ -390,6 +391,52 @@ TEST_F(ParameterControls, OrbitCanvasPaintsTheDiagramOfItsControls) {
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls[1].op, "FillRect");
     EXPECT_EQ(calls[1].color, QColor(0, 0, 0));
+}
+
+// Each of the four controls the diagram reads changes the picture: the canvas
+// draws exactly what the drawing makes of those settings.
+TEST_F(ParameterControls, OrbitCanvasReadsTheSolViewAndBothCheckBoxes) {
+    struct Case {
+        int sol;
+        int view;
+        bool special;
+        bool perpendicular;
+    };
+    const Case cases[] = {
+        {1, 0, false, true}, {100, 1, true, false}, {250, 2, true, true}, {4, 1, false, true},
+        {300, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sol << " " << c.view << " " << c.special << " "
+                                        << c.perpendicular);
+        window->SolScrollBarA()->setValue(c.sol);
+        window->OrbitViewPopupMenu()->setCurrentIndex(c.view);
+        window->ShowSpecialLatitudesCheckBox()->setChecked(c.special);
+        window->OrbitPerpendicularCheckBox()->setChecked(c.perpendicular);
+
+        OrreluxModel expectedState = window->State;
+        PlanetOrbitInputs in;
+        in.tab = 1;
+        in.sol = c.sol;
+        in.view = c.view;
+        in.showSpecialLatitudes = c.special;
+        in.perpendicular = c.perpendicular;
+        std::vector<GraphicsCall> expected;
+        Graphics e(nullptr, 800, 685);
+        e.SetRecorder(&expected);
+        DrawPlanetOrbit(e, expectedState, in);
+
+        std::vector<GraphicsCall> calls;
+        Graphics g(nullptr, 800, 685);
+        g.SetRecorder(&calls);
+        window->PlanetOrbitCanvas()->PaintOn(g);
+        ASSERT_EQ(calls.size(), expected.size());
+        for (std::size_t k = 0; k < calls.size(); ++k) {
+            EXPECT_EQ(calls[k].op, expected[k].op) << k;
+            EXPECT_EQ(calls[k].args, expected[k].args) << k;
+            EXPECT_EQ(calls[k].text, expected[k].text) << k;
+        }
+    }
 }
 
 TEST(ControlCreation, EveryRecordsEventsAreTheHandlerRowsOfItsControl) {

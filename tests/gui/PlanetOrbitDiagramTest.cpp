@@ -385,13 +385,20 @@ TEST(PlanetOrbitPixels, LitHalfFacesTheStar) {
         std::int64_t view;
         std::int64_t sol;
         std::int64_t latitudeScroll;  // a circle that the view does not show
-        bool starOnTheLeft;
+        double litX, litY;            // a point of the lit half, from the planet's centre
     };
+    // The dark sample is the lit one reflected through the planet's centre;
+    // the samples keep clear of the pole dot and the axis.
     const Case cases[] = {
-        {ViewFromAbove, 4, 120, true},    // perihelion: star to the left of the planet
-        {ViewFromAbove, 186, 120, false}, // aphelion: star to the right
-        {ViewFromBelow, 4, 240, true},
-        {ViewFromBelow, 186, 240, false},
+        {ViewFromAbove, 4, 120, -45, -25},   // perihelion: star to the left of the planet
+        {ViewFromAbove, 186, 120, 45, -25},  // aphelion: star to the right
+        {ViewFromBelow, 4, 240, -45, -25},
+        {ViewFromBelow, 186, 240, 45, -25},
+        // Sol 95: the planet straight off the star across the major axis.
+        {ViewFromAbove, 95, 120, -25, 45},   // above the star: lower half lit
+        {ViewFromBelow, 95, 240, 25, -45},   // below the star: upper half lit
+        {ViewFromAbove, 278, 120, -25, -45}, // below the star: upper half lit
+        {ViewFromBelow, 278, 240, 25, 45},   // above the star: lower half lit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.view << " " << c.sol);
@@ -410,10 +417,8 @@ TEST(PlanetOrbitPixels, LitHalfFacesTheStar) {
         const PlanetOrbitLayout L = LayOutPlanetOrbit(m, 1, c.sol, 800, 685);
         const double px = 400 + L.X;
         const double py = c.view == ViewFromAbove ? 292 - L.Y : 292 + L.Y;
-        const QColor left = image.pixelColor(int(px - 45), int(py - 25));
-        const QColor right = image.pixelColor(int(px + 45), int(py - 25));
-        EXPECT_EQ(left, c.starOnTheLeft ? LitSideColor : NightSideColor);
-        EXPECT_EQ(right, c.starOnTheLeft ? NightSideColor : LitSideColor);
+        EXPECT_EQ(image.pixelColor(int(px + c.litX), int(py + c.litY)), LitSideColor);
+        EXPECT_EQ(image.pixelColor(int(px - c.litX), int(py - c.litY)), NightSideColor);
     }
 }
 
