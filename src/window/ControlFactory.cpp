@@ -114,6 +114,9 @@ void ApplyClassProperties(QWidget& w, const LayoutRecord& r) {
             box->setText(Text(r.text));
             box->setFont(RecordFont(r));
             box->setChecked(r.checked);
+            // An opaque check box fills with its page's colour, not with the
+            // button colour that buttons take as their background.
+            box->setBackgroundRole(QPalette::Window);
             box->setAutoFillBackground(!r.transparent);
         }
         break;
@@ -180,6 +183,8 @@ private:
     QTabWidget& panel_;
 };
 
+}  // namespace
+
 int MenuBarHeight(const QMainWindow& window, int width) {
     QWidget* bar = window.menuWidget();
     if (!bar || bar->isHidden()) return 0;
@@ -188,8 +193,6 @@ int MenuBarHeight(const QMainWindow& window, int width) {
     const int h = bar->heightForWidth(width);
     return h > 0 ? h : bar->sizeHint().height();
 }
-
-}  // namespace
 
 QFont RecordFont(const LayoutRecord& r) {
     QFont f(Text(r.fontName));

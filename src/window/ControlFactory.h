@@ -34,6 +34,10 @@ void ApplyRecord(QWidget& control, const LayoutRecord& record, QPoint pageOrigin
 // Assign the menu bar before calling this.
 void ApplyWindowSettings(QMainWindow& window, const WindowSettings& settings);
 
+// The height that the window's own menu bar takes above the content area at
+// the given window width (0 for a hidden or native menu bar).
+int MenuBarHeight(const QMainWindow& window, int width);
+
 // The font of a text control's record: family, size in pixels, bold, italic,
 // underline.
 QFont RecordFont(const LayoutRecord& record);

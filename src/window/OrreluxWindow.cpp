@@ -480,23 +480,30 @@ bool OrreluxWindow::_SupportDocumentsDealingwithDistancefromStar_Action() { retu
 
 // --- Window events -----------------------------------------------------------------------
 
-void OrreluxWindow::Event_Open() {
-    // Fit to a low screen and place the window.
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->size() : QSize(width(), height() + 40);
-    const WindowPlacement placement =
-        PlaceWindow(screenSize.width(), screenSize.height(), width(), height(), minimumHeight());
+void OrreluxWindow::PlaceOnScreen(const QSize& screen) {
+    // Heights here are of the content area, as in the window settings: the
+    // menu bar shown in the window comes on top of them.
+    const int menu = MenuBarHeight(*this, width());
+    const int minContentHeight = minimumHeight() - menu;
+    const WindowPlacement placement = PlaceWindow(screen.width(), screen.height(), width(),
+                                                  height() - menu, minContentHeight);
     if (placement.fitted) {
-        resize(width(), minimumHeight());
+        resize(width(), minContentHeight + menu);
         BigIdeasWindow* bigIdeas = BigIdeasWindow::Instance();
-        bigIdeas->resize(bigIdeas->width(), minimumHeight());
+        bigIdeas->resize(bigIdeas->width(), minContentHeight);
     }
     setGeometry(placement.left, placement.top, width(), height());
 
     // The Big Ideas window takes the main window's height and waits hidden.
     BigIdeasWindow* bigIdeas = BigIdeasWindow::Instance();
-    bigIdeas->resize(bigIdeas->width(), height());
+    bigIdeas->resize(bigIdeas->width(), height() - menu);
     bigIdeas->hide();
+}
+
+void OrreluxWindow::Event_Open() {
+    // Fit to a low screen and place the window.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    PlaceOnScreen(screen ? screen->size() : QSize(width(), height() + 40));
 
     State.SetParagraphSeparator();
     State.SetTabDefaults();

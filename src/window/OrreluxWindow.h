@@ -3,6 +3,7 @@
 // the menu items and actions, and the handlers bound to the controls' events.
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -106,6 +107,9 @@ public:
 
     // --- Window events ------------------------------------------------------------
     void Event_Open();
+    // The opening step's placement on a screen of that size: fits the window
+    // to a low screen, places it, and gives the Big Ideas window its height.
+    void PlaceOnScreen(const QSize& screen);
     void Event_Close();
 
     // --- Menu actions -------------------------------------------------------------

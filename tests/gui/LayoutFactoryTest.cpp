@@ -254,6 +254,21 @@ TEST_F(AssembledWindow, ControlsFollowTheirAnchorsWhenResized) {
               QRect(20, 50, 800, 629));
 }
 
+// Opaque check boxes fill with the page's colour, like the labels beside them.
+TEST_F(AssembledWindow, OpaqueCheckBoxesShowThePageColour) {
+    for (const char* name : {"ShowTimeCheckBox", "ReferenceLatitudesCheckBox",
+                             "OrbitPerpendicularCheckBox"}) {
+        auto* box = panel_->findChild<QWidget*>(name);
+        ASSERT_NE(box, nullptr) << name;
+        ASSERT_TRUE(box->autoFillBackground()) << name;
+        // The right end of the box holds no text.
+        const QImage picture = box->grab().toImage();
+        EXPECT_EQ(picture.pixelColor(picture.width() - 2, picture.height() / 2),
+                  QColor(255, 255, 240))
+            << name;
+    }
+}
+
 TEST_F(AssembledWindow, FocusMovesThroughEachPageInItsOrder) {
     auto* obliquity = panel_->findChild<QWidget*>("ObliquityScrollBarB");
     auto* eccentricity = panel_->findChild<QWidget*>("EccentricityScrollBarB");

@@ -68,12 +68,36 @@ TEST_F(StartedWindow, OpeningStepLeavesBigIdeasHiddenAtTheWindowsHeight) {
     ASSERT_NE(bigIdeas, nullptr);
     EXPECT_EQ(bigIdeas, BigIdeasWindow::Instance());
     EXPECT_TRUE(bigIdeas->isHidden());
-    EXPECT_EQ(bigIdeas->height(), window->height());
+    EXPECT_EQ(bigIdeas->height(), window->centralWidget()->height());
     EXPECT_EQ(window->SelectedTab(), 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavimo: Orrelux"));
     EXPECT_EQ(window->menuWidget(), MainMenuBar::Instance());
     // The window being made is the one the accessor returns.
     EXPECT_EQ(OrreluxWindow::Instance(), window.get());
+}
+
+// The placement works on the content height; the menu bar comes on top of it.
+TEST_F(StartedWindow, PlacementFitsAndCentresTheContentArea) {
+    const int menu = window->height() - 756;
+    ASSERT_GE(menu, 0);
+    struct Case {
+        int screenWidth, screenHeight;
+        int contentHeight, top, left;
+    };
+    const Case cases[] = {
+        {1920, 1080, 756, 182, 448},
+        {1280, 730, 756, 7, 128},  // 730 is not lower than 720: no fitting
+        {1366, 719, 700, 29, 171},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screenWidth << " x " << c.screenHeight);
+        window->resize(1024, 756 + menu);
+        window->PlaceOnScreen(QSize(c.screenWidth, c.screenHeight));
+        EXPECT_EQ(window->height(), c.contentHeight + menu);
+        EXPECT_EQ(window->geometry().topLeft(), QPoint(c.left, c.top));
+        EXPECT_EQ(BigIdeasWindow::Instance()->height(), c.contentHeight);
+        EXPECT_TRUE(BigIdeasWindow::Instance()->isHidden());
+    }
 }
 
 TEST_F(StartedWindow, OpeningStepSetsTheModelsStartingState) {
