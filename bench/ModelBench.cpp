@@ -1,18 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "model/OrreluxModel.h"
+#include "support/OpenedModel.h"
 
 using namespace orrelux;
 
 namespace {
-
-OrreluxModel OpenedModel() {
-    OrreluxModel m;
-    m.SetParagraphSeparator();
-    m.SetTabDefaults();
-    m.SetConstants();
-    return m;
-}
 
 void BM_CalculateYearOfDeclinations(benchmark::State& state) {
     OrreluxModel m = OpenedModel();

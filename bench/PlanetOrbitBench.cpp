@@ -6,6 +6,7 @@
 
 #include "diagrams/PlanetOrbitDiagram.h"
 #include "model/OrreluxModel.h"
+#include "support/OpenedModel.h"
 
 using namespace orrelux;
 
@@ -28,10 +29,7 @@ void EnsureGuiApplication() {
 // with the special latitudes shown, for the view given by the range.
 void BM_PlanetOrbitRepaint(benchmark::State& state) {
     EnsureGuiApplication();
-    OrreluxModel m;
-    m.SetParagraphSeparator();
-    m.SetTabDefaults();
-    m.SetConstants();
+    OrreluxModel m = OpenedModel();
     PlanetOrbitInputs in;
     in.view = state.range(0);
     in.showSpecialLatitudes = true;

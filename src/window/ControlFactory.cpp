@@ -19,6 +19,7 @@
 
 #include "window/Anchors.h"
 #include "window/Canvas.h"
+#include "window/ControlTypes.h"
 #include "window/LayoutTable.h"
 
 namespace orrelux {
@@ -204,18 +205,10 @@ QFont RecordFont(const LayoutRecord& r) {
 }
 
 QWidget* CreateControl(const LayoutRecord& r, QWidget* parent) {
-    QWidget* w = nullptr;
-    switch (r.controlClass) {
-    case ControlClass::TabPanel: w = new QTabWidget(parent); break;
-    case ControlClass::Canvas: w = new Canvas(parent); break;
-    case ControlClass::Label: w = new QLabel(parent); break;
-    case ControlClass::ScrollBar: w = new QScrollBar(Qt::Horizontal, parent); break;
-    case ControlClass::PopupMenu: w = new QComboBox(parent); break;
-    case ControlClass::CheckBox: w = new QCheckBox(parent); break;
-    case ControlClass::PushButton: w = new QPushButton(parent); break;
-    case ControlClass::TextArea: w = new QTextEdit(parent); break;
-    case ControlClass::Slider: w = new QSlider(Qt::Horizontal, parent); break;
-    }
+    // Scroll bars and sliders are turned horizontal when their record is applied.
+    QWidget* w = WithControlType(r.controlClass, [parent](auto type) -> QWidget* {
+        return new typename decltype(type)::type(parent);
+    });
     w->setObjectName(Text(r.name));
     return w;
 }

@@ -27,21 +27,6 @@
 
 namespace orrelux {
 
-bool IsOfControlClass(const QWidget* widget, ControlClass c) {
-    switch (c) {
-        case ControlClass::TabPanel: return qobject_cast<const QTabWidget*>(widget);
-        case ControlClass::Canvas: return qobject_cast<const Canvas*>(widget);
-        case ControlClass::Label: return qobject_cast<const QLabel*>(widget);
-        case ControlClass::ScrollBar: return qobject_cast<const QScrollBar*>(widget);
-        case ControlClass::Slider: return qobject_cast<const QSlider*>(widget);
-        case ControlClass::PopupMenu: return qobject_cast<const QComboBox*>(widget);
-        case ControlClass::CheckBox: return qobject_cast<const QCheckBox*>(widget);
-        case ControlClass::PushButton: return qobject_cast<const QPushButton*>(widget);
-        case ControlClass::TextArea: return qobject_cast<const QTextEdit*>(widget);
-    }
-    return false;
-}
-
 // --- Making the window ----------------------------------------------------------
 
 OrreluxWindow* OrreluxWindow::Instance() {

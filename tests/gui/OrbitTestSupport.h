@@ -11,16 +11,11 @@
 
 #include "diagrams/Graphics.h"
 #include "model/OrreluxModel.h"
+#include "support/OpenedModel.h"
 
 namespace orrelux::test {
 
-inline OrreluxModel OpenedModel() {
-    OrreluxModel m;
-    m.SetParagraphSeparator();
-    m.SetTabDefaults();
-    m.SetConstants();
-    return m;
-}
+using orrelux::OpenedModel;
 
 struct Recording {
     std::vector<GraphicsCall> calls;

@@ -5,21 +5,10 @@
 
 #include "model/NumberFormat.h"
 #include "model/OrreluxModel.h"
+#include "support/OpenedModel.h"
 
 using namespace orrelux;
 
-namespace {
-
-// The model as the main window's opening step leaves it.
-OrreluxModel OpenedModel() {
-    OrreluxModel m;
-    m.SetParagraphSeparator();
-    m.SetTabDefaults();
-    m.SetConstants();
-    return m;
-}
-
-}  // namespace
 
 TEST(ModelState, StartsEmptyAndTheOpeningStepSetsTabDefaults) {
     OrreluxModel fresh;
