@@ -1,0 +1,35 @@
+#pragma once
+// The "Planet View" tab: the illuminated planet seen from the equator or from
+// above a pole.
+
+#include "window/SimulationTab.h"
+
+class QCheckBox;
+class QComboBox;
+
+namespace orrelux {
+
+class PlanetViewTab : public SimulationTab {
+    Q_OBJECT
+public:
+    explicit PlanetViewTab(OrreluxWindow& window);
+
+    // Draws nothing yet: the diagram routine is still to come.
+    void draw(Graphics& g) override;
+
+    QComboBox* Illumination() const { return illumination_; }
+    QComboBox* ViewPoint() const { return viewPoint_; }
+    QCheckBox* ReferenceLatitudes() const { return referenceLatitudes_; }
+    QCheckBox* Longitudes() const { return longitudes_; }
+
+protected:
+    void findOwnControls() override;
+
+private:
+    QComboBox* illumination_ = nullptr;  // PlanetViewPopupMenu
+    QComboBox* viewPoint_ = nullptr;     // ViewPlanetPopupMenu
+    QCheckBox* referenceLatitudes_ = nullptr;
+    QCheckBox* longitudes_ = nullptr;
+};
+
+}  // namespace orrelux
