@@ -1,0 +1,7 @@
+#include "DocumentFigures.h"
+
+namespace orrelux::docs {
+
+QImage DrawFigure(const QString&) { return {}; }
+
+}  // namespace orrelux::docs
