@@ -5,11 +5,14 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
+#include <QTextLayout>
 #include <QTextImageFormat>
 #include <QTextTable>
 
@@ -29,14 +32,23 @@ QFont bodyFont() {
     return font;
 }
 
-// Headings in the heading colour with some room above them; paragraphs
+const QColor FormulaBackground(238, 242, 250);
+const QColor HeaderBackground(225, 232, 245);
+const QColor RuleGrey(160, 160, 160);
+const QColor FooterGrey(110, 110, 110);
+
+// Headings in the heading colour with some room above them; formulas (the
+// sources write them as block quotes) indented on a pale band; captions
+// (a paragraph in italics right after a figure) small and grey; paragraphs
 // spaced a little apart.
 void styleBlocks(QTextDocument& doc) {
     QTextCursor cursor(&doc);
+    bool afterFigure = false;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         cursor.setPosition(block.position());
         QTextBlockFormat format = block.blockFormat();
         const int level = format.headingLevel();
+        const bool figure = block.text() == QString(QChar::ObjectReplacementCharacter);
         if (level > 0) {
             format.setTopMargin(level == 1 ? 0 : 14);
             format.setBottomMargin(level == 1 ? 10 : 4);
@@ -45,14 +57,38 @@ void styleBlocks(QTextDocument& doc) {
             QTextCharFormat chars;
             chars.setForeground(HeadingColor);
             cursor.mergeCharFormat(chars);
+        } else if (format.intProperty(QTextFormat::BlockQuoteLevel) > 0) {
+            format.setLeftMargin(24);
+            format.setRightMargin(24);
+            format.setTopMargin(2);
+            format.setBottomMargin(8);
+            format.setBackground(FormulaBackground);
+            cursor.setBlockFormat(format);
+        } else if (figure) {
+            format.setAlignment(Qt::AlignHCenter);
+            format.setTopMargin(6);
+            format.setBottomMargin(2);
+            cursor.setBlockFormat(format);
+        } else if (afterFigure) {
+            format.setLeftMargin(30);
+            format.setRightMargin(30);
+            format.setBottomMargin(10);
+            cursor.setBlockFormat(format);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            QTextCharFormat chars;
+            chars.setForeground(FooterGrey);
+            chars.setFontPointSize(9.5);
+            cursor.mergeCharFormat(chars);
         } else if (!cursor.currentTable()) {
             format.setBottomMargin(6);
             cursor.setBlockFormat(format);
         }
+        afterFigure = figure;
     }
 }
 
-// Gives every table the same look: thin grey rules and some padding.
+// Gives every table the same look: thin grey rules, a tinted header row and
+// some padding.
 void styleTables(QTextDocument& doc) {
     std::set<QTextTable*> done;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
@@ -62,14 +98,21 @@ void styleTables(QTextDocument& doc) {
         done.insert(table);
         QTextTableFormat format = table->format();
         format.setBorder(0.5);
-        format.setBorderBrush(QColor(150, 150, 150));
+        format.setBorderBrush(RuleGrey);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        format.setBorderCollapse(true);
+        format.setBorderCollapse(false);
         format.setCellPadding(3);
         format.setCellSpacing(0);
         format.setTopMargin(2);
         format.setBottomMargin(8);
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         table->setFormat(format);
+        for (int column = 0; column < table->columns(); ++column) {
+            QTextTableCell cell = table->cellAt(0, column);
+            QTextCharFormat cellFormat = cell.format();
+            cellFormat.setBackground(HeaderBackground);
+            cell.setFormat(cellFormat);
+        }
     }
 }
 
@@ -91,6 +134,67 @@ bool addFigures(QTextDocument& doc, QString* problem) {
         doc.addResource(QTextDocument::ImageResource, QUrl(name), figure);
     }
     return true;
+}
+
+// Page geometry in the units of the PDF writer.
+struct Pages {
+    QSizeF page;       // one page of the document's layout
+    double margin;     // left, right and top margin
+    double footer;     // bottom margin, holding the footer
+};
+
+// Moves a heading that would end up at the foot of a page, away from the
+// text it introduces, to the top of the next page.
+void keepHeadingsWithText(QTextDocument& doc, const Pages& pages) {
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const double H = pages.page.height();
+    auto pageOf = [H](double y) { return int(y / H); };
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() < 2) continue;
+        const QTextBlock next = block.next();
+        if (!next.isValid()) continue;
+        const QRectF heading = layout->blockBoundingRect(block);
+        const QRectF following = layout->blockBoundingRect(next);
+        double firstLineBottom = following.bottom();
+        if (next.layout() && next.layout()->lineCount() > 0) {
+            const QTextLine line = next.layout()->lineAt(0);
+            firstLineBottom = following.top() + line.y() + line.height();
+        }
+        if (pageOf(heading.top()) != pageOf(firstLineBottom)) {
+            QTextCursor cursor(block);
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            cursor.setBlockFormat(format);
+        }
+    }
+}
+
+void printPages(QTextDocument& doc, QPdfWriter& writer, const Pages& pages, const QString& title) {
+    QPainter painter(&writer);
+    QFont footerFont(QStringLiteral("Helvetica"));
+    footerFont.setPointSizeF(8.5);
+    const int count = doc.pageCount();
+    const double H = pages.page.height();
+    const double W = pages.page.width();
+    for (int page = 0; page < count; ++page) {
+        if (page > 0) writer.newPage();
+        painter.save();
+        const QRectF view(0, page * H, W, H);
+        painter.translate(0, -page * H);
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        doc.documentLayout()->draw(&painter, context);
+        painter.restore();
+
+        painter.setFont(footerFont);
+        painter.setPen(FooterGrey);
+        const double baseline = H - pages.footer / 2;
+        const QRectF line(pages.margin, baseline - 100, W - 2 * pages.margin, 200);
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Orrelux: ") + title);
+        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("%1 of %2").arg(page + 1).arg(count));
+    }
 }
 
 }  // namespace
@@ -126,7 +230,23 @@ bool RenderDocument(const QString& sourcePath, const QString& pdfPath, QString* 
         writer.setResolution(300);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Orrelux"));
-        doc.print(&writer);
+
+        // Lay the text out for the writer: margins are given in the
+        // document's own units (1/96 inch) and scaled by the layout.
+        doc.documentLayout()->setPaintDevice(&writer);
+        const double unitsPerCm = 96 / 2.54;
+        const double scale = writer.resolution() / 96.0;  // writer pixels per unit
+        Pages pages{QSizeF(writer.width(), writer.height()), 2.0 * unitsPerCm * scale,
+                    2.2 * unitsPerCm * scale};
+        QTextFrameFormat frame = doc.rootFrame()->frameFormat();
+        frame.setLeftMargin(2.0 * unitsPerCm);
+        frame.setRightMargin(2.0 * unitsPerCm);
+        frame.setTopMargin(2.0 * unitsPerCm);
+        frame.setBottomMargin(2.2 * unitsPerCm);
+        doc.rootFrame()->setFrameFormat(frame);
+        doc.setPageSize(pages.page);
+        keepHeadingsWithText(doc, pages);
+        printPages(doc, writer, pages, title);
     }
     if (QFileInfo(pdfPath).size() == 0) {
         *problem = QStringLiteral("cannot write ") + pdfPath;
