@@ -191,7 +191,9 @@ void printPages(QTextDocument& doc, QPdfWriter& writer, const Pages& pages, cons
         painter.setPen(FooterGrey);
         const double baseline = H - pages.footer / 2;
         const QRectF line(pages.margin, baseline - 100, W - 2 * pages.margin, 200);
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Orrelux: ") + title);
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                         title.startsWith(QStringLiteral("Orrelux")) ? title
+                                                                     : QStringLiteral("Orrelux: ") + title);
         painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
                          QStringLiteral("%1 of %2").arg(page + 1).arg(count));
     }
@@ -246,6 +248,15 @@ bool RenderDocument(const QString& sourcePath, const QString& pdfPath, QString* 
         doc.rootFrame()->setFrameFormat(frame);
         doc.setPageSize(pages.page);
         keepHeadingsWithText(doc, pages);
+        // Lay the whole text out anew, then make sure none of it was left out.
+        doc.markContentsDirty(0, doc.characterCount());
+        doc.documentLayout()->blockBoundingRect(doc.lastBlock());
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            if (!block.text().isEmpty() && (!block.layout() || block.layout()->lineCount() == 0)) {
+                *problem = QStringLiteral("text left out of the layout: ") + block.text().left(40);
+                return false;
+            }
+        }
         printPages(doc, writer, pages, title);
     }
     if (QFileInfo(pdfPath).size() == 0) {
