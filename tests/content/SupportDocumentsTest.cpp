@@ -135,7 +135,10 @@ TEST(SupportDocuments, FolderIsDocsBesideTheProgramNotTheWorkingDirectory) {
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir(dir.path()).mkdir("docs"));
     writeFile(dir.path() + "/docs/OrreluxKeyTerms.pdf");
-    const QString before = QDir::currentPath();
+    struct RestoreWorkingDirectory {
+        QString path = QDir::currentPath();
+        ~RestoreWorkingDirectory() { QDir::setCurrent(path); }
+    } restore;
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
 
     SupportDocuments docs;
@@ -148,7 +151,6 @@ TEST(SupportDocuments, FolderIsDocsBesideTheProgramNotTheWorkingDirectory) {
     EXPECT_EQ(docs.Folder(), QDir(dir.path()).absolutePath());
     docs.SetFolder(QString());
     EXPECT_EQ(docs.Folder(), beside);
-    QDir::setCurrent(before);
 }
 
 TEST(SupportDocuments, ListAgreesWithTheMenuTable) {

@@ -185,14 +185,14 @@ Series yearOfDeclinations(double obliquity, double eccentricity, double precessi
 }
 
 QImage declinationYear() {
-    QImage image = blankFigure(640, 230);
+    QImage image = blankFigure(640, 210);
     QPainter p(&image);
     const QChar deg(0x00BA);
     std::vector<Series> series = {
         yearOfDeclinations(23.5, 0.017, 256, Blue, QStringLiteral("Earth: 23.5") + deg + QStringLiteral(", 0.017, 256") + deg),
         yearOfDeclinations(45, 0.2, 0, Red, QStringLiteral("45") + deg + QStringLiteral(", 0.2, 0") + deg),
     };
-    drawChart(p, QRectF(60, 10, 420, 175), Axis{0, 350, 50, QStringLiteral("Sol"), plain},
+    drawChart(p, QRectF(60, 8, 420, 160), Axis{0, 350, 50, QStringLiteral("Sol"), plain},
               Axis{-50, 50, 25, QStringLiteral("Declination"), degrees}, series);
     return image;
 }
@@ -284,8 +284,8 @@ QImage orbitSideView() {
         in.perpendicular = true;
         DrawPlanetOrbit(g, m, in);
     }
-    // Shown 330 page units wide.
-    image.setDevicePixelRatio(2.0 * W / 330);
+    // Shown 440 page units wide.
+    image.setDevicePixelRatio(2.0 * W / 440);
     return image;
 }
 

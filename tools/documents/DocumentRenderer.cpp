@@ -37,6 +37,10 @@ const QColor HeaderBackground(225, 232, 245);
 const QColor RuleGrey(160, 160, 160);
 const QColor FooterGrey(110, 110, 110);
 
+bool isFigure(const QTextBlock& block) {
+    return block.text() == QString(QChar::ObjectReplacementCharacter);
+}
+
 // Headings in the heading colour with some room above them; formulas (the
 // sources write them as block quotes) indented on a pale band; captions
 // (a paragraph in italics right after a figure) small and grey; paragraphs
@@ -48,7 +52,7 @@ void styleBlocks(QTextDocument& doc) {
         cursor.setPosition(block.position());
         QTextBlockFormat format = block.blockFormat();
         const int level = format.headingLevel();
-        const bool figure = block.text() == QString(QChar::ObjectReplacementCharacter);
+        const bool figure = isFigure(block);
         if (level > 0) {
             format.setTopMargin(level == 1 ? 0 : 14);
             format.setBottomMargin(level == 1 ? 10 : 4);
@@ -144,12 +148,24 @@ struct Pages {
 };
 
 // Moves a heading that would end up at the foot of a page, away from the
-// text it introduces, to the top of the next page.
+// text it introduces, to the top of the next page; and a figure whose
+// caption would run over onto the next page, with its caption.
 void keepHeadingsWithText(QTextDocument& doc, const Pages& pages) {
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
     const double H = pages.page.height();
     auto pageOf = [H](double y) { return int(y / H); };
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (isFigure(block) && block.next().isValid()) {
+            const QRectF figure = layout->blockBoundingRect(block);
+            const QRectF caption = layout->blockBoundingRect(block.next());
+            if (pageOf(figure.top()) != pageOf(caption.bottom() - 1)) {
+                QTextCursor cursor(block);
+                QTextBlockFormat format = block.blockFormat();
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                cursor.setBlockFormat(format);
+            }
+            continue;
+        }
         if (block.blockFormat().headingLevel() < 2) continue;
         const QTextBlock next = block.next();
         if (!next.isValid()) continue;
