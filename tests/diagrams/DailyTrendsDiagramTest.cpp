@@ -7,7 +7,7 @@
 #include <cmath>
 #include <set>
 
-#include "OrbitTestSupport.h"
+#include "support/OrbitTestSupport.h"
 #include "diagrams/DailyTrendsDiagram.h"
 #include "diagrams/DiagramColors.h"
 
@@ -70,7 +70,7 @@ protected:
     std::vector<GraphicsCall> Suns() const {
         std::vector<GraphicsCall> suns;
         for (const auto& c : r.calls)
-            if (c.op == "FillOval") suns.push_back(c);
+            if (c.op == GraphicsOp::FillOval) suns.push_back(c);
         return suns;
     }
 };
@@ -102,7 +102,7 @@ TEST_F(DailyTrends, BackgroundReadoutAndModelForTheSol) {
         in.sol = sol;
         Draw();
         ASSERT_GE(r.calls.size(), 2u);
-        EXPECT_EQ(r.calls[1].op, "FillRect");
+        EXPECT_EQ(r.calls[1].op, GraphicsOp::FillRect);
         EXPECT_EQ(r.calls[1].args, (std::vector<double>{0, 0, 700, 685}));
         EXPECT_EQ(r.calls[1].color, kWhite);
         EXPECT_EQ(m.DateOut, std::to_string(sol));
@@ -119,7 +119,7 @@ TEST_F(DailyTrends, BackgroundReadoutAndModelForTheSol) {
                                  U("Ecc = 0.017"),
                                  U("Pre = 256\u00BA"),
                                  U(dis.c_str())};
-        const auto strings = r.Find("DrawString");
+        const auto strings = r.Find(GraphicsOp::DrawString);
         ASSERT_GE(strings.size(), 7u);
         for (std::size_t k = 0; k < 7; ++k) {
             SCOPED_TRACE(k);
@@ -154,7 +154,7 @@ TEST_F(DailyTrends, EachViewDrawsItsReadoutAndDome) {
         Draw();
         EXPECT_EQ(m.DateOut, "1");
         EXPECT_EQ(r.String(U("Sol = 1")) != nullptr, c.readout);
-        EXPECT_EQ(r.Find("DrawArc").size(), c.dome ? 2u : 0u);
+        EXPECT_EQ(r.Find(GraphicsOp::DrawArc).size(), c.dome ? 2u : 0u);
         EXPECT_EQ(r.String(U("Looking into diagram is East,")) != nullptr,
                   c.view == NorthSouthView);
         EXPECT_EQ(r.String(U("Looking into diagram is North,")) != nullptr,
@@ -186,7 +186,7 @@ TEST_F(DailyTrends, DomeHalvesOnTheExactMiddleAndLinesOnTheTruncatedCentre) {
     DrawSkyDome(r.g, m, layout, arc, false);
     const double R = layout.DomeRadius;
 
-    const auto arcs = r.Find("DrawArc");
+    const auto arcs = r.Find(GraphicsOp::DrawArc);
     ASSERT_EQ(arcs.size(), 2u);
     // args: x, y, width, height, start, sweep
     EXPECT_EQ(arcs[0].args, (std::vector<double>{350, 342.5, 2 * R, 2 * R, -m.Pi, m.Pi}));
@@ -194,7 +194,7 @@ TEST_F(DailyTrends, DomeHalvesOnTheExactMiddleAndLinesOnTheTruncatedCentre) {
     EXPECT_EQ(arcs[1].args, (std::vector<double>{350, 342.5, 2 * R, 2 * R, 0, m.Pi}));
     EXPECT_EQ(arcs[1].color, GroundColor);
 
-    const auto lines = r.Find("DrawLine");
+    const auto lines = r.Find(GraphicsOp::DrawLine);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NEAR(lines[0].args[0], 50.873, 5e-4);
     EXPECT_NEAR(lines[0].args[2], 649.127, 5e-4);
@@ -207,7 +207,7 @@ TEST_F(DailyTrends, DomeHalvesOnTheExactMiddleAndLinesOnTheTruncatedCentre) {
     EXPECT_EQ(lines[1].penWidth, 1);
 
     // Rim dots: 360 blue, 72 small red, 36 large red, in that order.
-    const auto dots = r.Find("FillOval");
+    const auto dots = r.Find(GraphicsOp::FillOval);
     ASSERT_EQ(dots.size(), 468u);
     for (std::size_t k = 0; k < dots.size(); ++k) {
         const bool large = k >= 432;
@@ -233,7 +233,7 @@ TEST_F(DailyTrends, DomeHalvesOnTheExactMiddleAndLinesOnTheTruncatedCentre) {
 TEST_F(DailyTrends, GridHasThirtyThreeChordsAndNoneThroughTheCentre) {
     ArcShape arc;
     DrawSkyDome(r.g, m, layout, arc, true);
-    const auto lines = r.Find("DrawLine");
+    const auto lines = r.Find(GraphicsOp::DrawLine);
     ASSERT_EQ(lines.size(), 35u);
     const double R = layout.DomeRadius;
     for (std::size_t k = 2; k < lines.size(); ++k) {
@@ -279,7 +279,7 @@ TEST_F(DailyTrends, NorthSouthWorkedExample) {
     in.showTime = true;
     DrawView(NorthSouthView);
 
-    const auto lines = r.Find("DrawLine");
+    const auto lines = r.Find(GraphicsOp::DrawLine);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].args, (std::vector<double>{459, 63, 71, 451}));
     EXPECT_EQ(lines[0].color, kBlack);
@@ -304,7 +304,7 @@ TEST_F(DailyTrends, NorthSouthWorkedExample) {
     // 24 hour numbers, each once, black; p = q = 9.
     std::multiset<QString> hours;
     for (const auto& c : r.calls)
-        if (c.op == "DrawString" && c.text.size() <= 2 && c.text != U("Z") &&
+        if (c.op == GraphicsOp::DrawString && c.text.size() <= 2 && c.text != U("Z") &&
             c.text != U("N") && c.text != U("S")) {
             hours.insert(c.text);
             EXPECT_EQ(c.color, kBlack);
@@ -342,8 +342,8 @@ TEST_F(DailyTrends, SunSizeSliderSetsTheSunBoxAndZeroDrawsNone) {
         DrawView(view);
         EXPECT_TRUE(Suns().empty());
         // Only the captions and letters are written.
-        EXPECT_EQ(r.Find("DrawString").size(), 6u);
-        EXPECT_EQ(r.Find("DrawLine").size(), view == 0 ? 1u : 360u);
+        EXPECT_EQ(r.Find(GraphicsOp::DrawString).size(), 6u);
+        EXPECT_EQ(r.Find(GraphicsOp::DrawLine).size(), view == 0 ? 1u : 360u);
 
         in.sunSize = 16;
         DrawView(view);
@@ -376,7 +376,7 @@ TEST_F(DailyTrends, SunsOnTheHorizonRowOfAnOddHeight) {
     // An even height: both tests agree on below.
     Recording even(700, 686);
     DrawNorthSouthView(even.g, m, LayOutDailyTrends(700, 686), in);
-    const auto evenSuns = even.Find("FillOval");
+    const auto evenSuns = even.Find(GraphicsOp::FillOval);
     EXPECT_EQ(evenSuns[0].args[1] + 4, 343);
     EXPECT_EQ(evenSuns[0].color, NorthSouthSunBelowColor);
 }
@@ -398,7 +398,7 @@ TEST_F(DailyTrends, PoleLettersFollowTheScrollEnds) {
         SetLatitudeValue(c.value);
         for (std::int64_t view : {0, 1}) {
             DrawView(view);
-            const auto strings = r.Find("DrawString");
+            const auto strings = r.Find(GraphicsOp::DrawString);
             ASSERT_GE(strings.size(), 6u);
             // Captions, then left, right and zenith letters.
             EXPECT_EQ(strings[3].text, U(view == 0 ? c.nsLeft : c.ewLeft));
@@ -415,7 +415,7 @@ TEST_F(DailyTrends, PoleLettersFollowTheScrollEnds) {
 TEST_F(DailyTrends, CaptionsOfTheSideViews) {
     for (std::int64_t view : {0, 1}) {
         DrawView(view);
-        const auto strings = r.Find("DrawString");
+        const auto strings = r.Find(GraphicsOp::DrawString);
         ASSERT_GE(strings.size(), 3u);
         EXPECT_EQ(strings[0].text, U(view == 0 ? "Looking into diagram is East,"
                                                : "Looking into diagram is North,"));
@@ -447,7 +447,7 @@ TEST_F(DailyTrends, EastWestWorkedExample) {
 
     in.showTime = true;
     DrawView(EastWestView);
-    const auto lines = r.Find("DrawLine");
+    const auto lines = r.Find(GraphicsOp::DrawLine);
     ASSERT_EQ(lines.size(), 360u);
     EXPECT_EQ(lines[0].args[0], 624);
     EXPECT_EQ(lines[0].args[1], 257);
@@ -485,9 +485,9 @@ TEST_F(DailyTrends, EastWestWorkedExample) {
     // Each sun is followed by its own label.
     std::size_t labels = 0;
     for (std::size_t i = 0; i + 1 < r.calls.size(); ++i)
-        if (r.calls[i].op == "FillOval") {
+        if (r.calls[i].op == GraphicsOp::FillOval) {
             std::size_t j = i + 1;
-            while (j < r.calls.size() && r.calls[j].op != "DrawString") ++j;
+            while (j < r.calls.size() && r.calls[j].op != GraphicsOp::DrawString) ++j;
             ASSERT_LT(j, r.calls.size());
             EXPECT_EQ(r.calls[j].text, HourOfSun(labels));
             ++labels;
@@ -503,18 +503,18 @@ TEST_F(DailyTrends, BothViewsThroughTheFrameWithTheSolsDeclination) {
     Draw();
     EXPECT_EQ(m.Declination, 23.5);
     EXPECT_NE(r.String(U("Dec = 23.50\u00BA")), nullptr);
-    const auto lines = r.Find("DrawLine");
+    const auto lines = r.Find(GraphicsOp::DrawLine);
     ASSERT_EQ(lines.size(), 3u);  // horizon, vertical, path
     EXPECT_EQ(lines[2].args, (std::vector<double>{459, 63, 71, 451}));
 
     in.view = EastWestView;
     Draw();
-    const auto path = r.Find("DrawLine");
+    const auto path = r.Find(GraphicsOp::DrawLine);
     ASSERT_EQ(path.size(), 362u);
     EXPECT_EQ(path[2].args[0], 624);
     EXPECT_EQ(path[2].args[1], 257);
     // The dome lies under the view.
-    EXPECT_LT(r.IndexOf("DrawArc", GroundColor), r.IndexOf("DrawLine", kBlack));
+    EXPECT_LT(r.IndexOf(GraphicsOp::DrawArc, GroundColor), r.IndexOf(GraphicsOp::DrawLine, kBlack));
 }
 
 // --- Poles and vertical declinations ----------------------------------------------------
@@ -535,7 +535,7 @@ TEST_F(DailyTrends, DegeneratePathsStayFinite) {
 
         DrawView(NorthSouthView);
         EXPECT_TRUE(AllFinite(r.calls));
-        const auto segment = r.Find("DrawLine");
+        const auto segment = r.Find(GraphicsOp::DrawLine);
         ASSERT_EQ(segment.size(), 1u);
         if (std::fabs(L) == 90) {
             EXPECT_EQ(segment[0].args[1], segment[0].args[3]);
@@ -543,7 +543,7 @@ TEST_F(DailyTrends, DegeneratePathsStayFinite) {
 
         DrawView(EastWestView);
         EXPECT_TRUE(AllFinite(r.calls));
-        const auto path = r.Find("DrawLine");
+        const auto path = r.Find(GraphicsOp::DrawLine);
         ASSERT_EQ(path.size(), 360u);
         const double m0 = 342 - R * std::sin(L * m.DtR) * std::sin(c.D * m.DtR);
         for (const auto& line : path) {
