@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/MainMenuBar.h"
+#include "window/MainMenuBar.h"
 #include "content/BigIdeasWindow.h"
 #include "window/OrreluxWindow.h"
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <ostream>
 
 namespace orrelux {
 
@@ -41,9 +42,32 @@ Graphics::Graphics(QPainter* painter, int width, int height)
     }
 }
 
-void Graphics::record(const char* op, std::vector<double> args, const QString& text,
-                      const QColor* color) {
-    if (!recorder_) return;
+const char* GraphicsOpName(GraphicsOp op) {
+    switch (op) {
+        case GraphicsOp::ForeColor: return "ForeColor";
+        case GraphicsOp::PenWidth: return "PenWidth";
+        case GraphicsOp::PenHeight: return "PenHeight";
+        case GraphicsOp::TextFont: return "TextFont";
+        case GraphicsOp::TextSize: return "TextSize";
+        case GraphicsOp::Bold: return "Bold";
+        case GraphicsOp::DrawLine: return "DrawLine";
+        case GraphicsOp::FillRect: return "FillRect";
+        case GraphicsOp::DrawRect: return "DrawRect";
+        case GraphicsOp::FillOval: return "FillOval";
+        case GraphicsOp::DrawOval: return "DrawOval";
+        case GraphicsOp::DrawString: return "DrawString";
+        case GraphicsOp::FillPolygon: return "FillPolygon";
+        case GraphicsOp::DrawPicture: return "DrawPicture";
+        case GraphicsOp::DrawArc: return "DrawArc";
+        case GraphicsOp::DrawStringShape: return "DrawStringShape";
+    }
+    return "?";
+}
+
+std::ostream& operator<<(std::ostream& out, GraphicsOp op) { return out << GraphicsOpName(op); }
+
+void Graphics::recordCall(GraphicsOp op, std::vector<double> args, const QString& text,
+                          const QColor* color) {
     GraphicsCall call;
     call.op = op;
     call.args = std::move(args);
@@ -58,32 +82,32 @@ void Graphics::record(const char* op, std::vector<double> args, const QString& t
 
 void Graphics::SetForeColor(const QColor& color) {
     color_ = color;
-    record("ForeColor", {double(color.red()), double(color.green()), double(color.blue())});
+    record(GraphicsOp::ForeColor, {double(color.red()), double(color.green()), double(color.blue())});
 }
 
 void Graphics::SetPenWidth(double width) {
     penWidth_ = width;
-    record("PenWidth", {width});
+    record(GraphicsOp::PenWidth, {width});
 }
 
 void Graphics::SetPenHeight(double height) {
     penHeight_ = height;
-    record("PenHeight", {height});
+    record(GraphicsOp::PenHeight, {height});
 }
 
 void Graphics::SetTextFont(const QString& font) {
     font_ = font;
-    record("TextFont", {}, font);
+    record(GraphicsOp::TextFont, {}, font);
 }
 
 void Graphics::SetTextSize(double size) {
     textSize_ = size;
-    record("TextSize", {size});
+    record(GraphicsOp::TextSize, {size});
 }
 
 void Graphics::SetBold(bool bold) {
     bold_ = bold;
-    record("Bold", {bold ? 1.0 : 0.0});
+    record(GraphicsOp::Bold, {bold ? 1.0 : 0.0});
 }
 
 void Graphics::applyFont(double size, bool bold, const QString& family) const {
@@ -91,7 +115,7 @@ void Graphics::applyFont(double size, bool bold, const QString& family) const {
 }
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
-    record("DrawLine", {x1, y1, x2, y2});
+    record(GraphicsOp::DrawLine, {x1, y1, x2, y2});
     if (!painter_ || !finite({x1, y1, x2, y2})) return;
     QPen pen(color_, std::max(penWidth_, 1e-3), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     painter_->setPen(pen);
@@ -99,13 +123,13 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
 }
 
 void Graphics::FillRect(double x, double y, double w, double h) {
-    record("FillRect", {x, y, w, h});
+    record(GraphicsOp::FillRect, {x, y, w, h});
     if (!painter_ || !finite({x, y, w, h})) return;
     painter_->fillRect(QRectF(x, y, w, h), color_);
 }
 
 void Graphics::DrawRect(double x, double y, double w, double h) {
-    record("DrawRect", {x, y, w, h});
+    record(GraphicsOp::DrawRect, {x, y, w, h});
     if (!painter_ || !finite({x, y, w, h})) return;
     painter_->setPen(QPen(color_, std::max(penWidth_, 1e-3), Qt::SolidLine, Qt::SquareCap,
                           Qt::MiterJoin));
@@ -116,7 +140,7 @@ void Graphics::DrawRect(double x, double y, double w, double h) {
 }
 
 void Graphics::FillOval(double x, double y, double w, double h) {
-    record("FillOval", {x, y, w, h});
+    record(GraphicsOp::FillOval, {x, y, w, h});
     if (!painter_ || !finite({x, y, w, h})) return;
     painter_->setPen(Qt::NoPen);
     painter_->setBrush(color_);
@@ -124,7 +148,7 @@ void Graphics::FillOval(double x, double y, double w, double h) {
 }
 
 void Graphics::DrawOval(double x, double y, double w, double h) {
-    record("DrawOval", {x, y, w, h});
+    record(GraphicsOp::DrawOval, {x, y, w, h});
     if (!painter_ || !finite({x, y, w, h})) return;
     painter_->setPen(QPen(color_, std::max(penWidth_, 1e-3)));
     painter_->setBrush(Qt::NoBrush);
@@ -133,7 +157,7 @@ void Graphics::DrawOval(double x, double y, double w, double h) {
 }
 
 void Graphics::DrawString(const QString& text, double x, double y) {
-    record("DrawString", {x, y}, text);
+    record(GraphicsOp::DrawString, {x, y}, text);
     if (!painter_ || !finite({x, y}) || text.isEmpty()) return;
     applyFont(textSize_, bold_, font_);
     painter_->setPen(color_);
@@ -141,7 +165,7 @@ void Graphics::DrawString(const QString& text, double x, double y) {
 }
 
 void Graphics::FillPolygon(const std::vector<double>& xy) {
-    record("FillPolygon", xy);
+    if (recorder_) recordCall(GraphicsOp::FillPolygon, xy, {}, nullptr);
     if (!painter_ || xy.size() < 6) return;
     QPolygonF polygon;
     polygon.reserve(static_cast<int>(xy.size() / 2));
@@ -155,13 +179,13 @@ void Graphics::FillPolygon(const std::vector<double>& xy) {
 }
 
 void Graphics::DrawPicture(const QImage& picture, double x, double y, double w, double h) {
-    record("DrawPicture", {x, y, w, h, double(picture.width()), double(picture.height())});
+    record(GraphicsOp::DrawPicture, {x, y, w, h, double(picture.width()), double(picture.height())});
     if (!painter_ || picture.isNull() || !finite({x, y, w, h})) return;
     painter_->drawImage(QRectF(x, y, w, h), picture);
 }
 
 void Graphics::DrawObject(const ArcShape& shape, double x, double y) {
-    record("DrawArc", {x, y, shape.Width, shape.Height, shape.StartAngle, shape.ArcAngle}, {},
+    record(GraphicsOp::DrawArc, {x, y, shape.Width, shape.Height, shape.StartAngle, shape.ArcAngle}, {},
            &shape.FillColor);
     if (!painter_ ||
         !finite({x, y, shape.Width, shape.Height, shape.StartAngle, shape.ArcAngle}))
@@ -176,7 +200,7 @@ void Graphics::DrawObject(const ArcShape& shape, double x, double y) {
 }
 
 void Graphics::DrawObject(const StringShape& shape, double x, double y) {
-    record("DrawStringShape", {x, y, shape.Rotation, shape.TextSize}, shape.Text,
+    record(GraphicsOp::DrawStringShape, {x, y, shape.Rotation, shape.TextSize}, shape.Text,
            &shape.FillColor);
     if (!painter_ || !finite({x, y, shape.Rotation}) || shape.Text.isEmpty()) return;
     const QFont font = makeFont(shape.TextFont, shape.TextSize, shape.Bold);

@@ -23,7 +23,8 @@
 #include <QImage>
 #include <QString>
 
-#include <string>
+#include <initializer_list>
+#include <iosfwd>
 #include <vector>
 
 class QPainter;
@@ -47,9 +48,33 @@ struct StringShape {
     double Rotation = 0;  // radians
 };
 
+// What a recorded call did: a state change or a primitive.
+enum class GraphicsOp : unsigned char {
+    ForeColor,
+    PenWidth,
+    PenHeight,
+    TextFont,
+    TextSize,
+    Bold,
+    DrawLine,
+    FillRect,
+    DrawRect,
+    FillOval,
+    DrawOval,
+    DrawString,
+    FillPolygon,
+    DrawPicture,
+    DrawArc,
+    DrawStringShape,
+};
+
+// The operation's name, as the surface's method is called ("DrawLine", ...).
+const char* GraphicsOpName(GraphicsOp op);
+std::ostream& operator<<(std::ostream& out, GraphicsOp op);
+
 // One call received by a surface, with the drawing state in force at the time.
 struct GraphicsCall {
-    std::string op;            // "DrawLine", "FillOval", "ForeColor", ...
+    GraphicsOp op{};           // DrawLine, FillOval, ForeColor, ...
     std::vector<double> args;  // coordinates / sizes / values, in call order
     QString text;              // DrawString / StringShape text, font name for TextFont
     QColor color;              // ForeColor (or the shape's fill colour) at the call
@@ -104,8 +129,13 @@ public:
     void SetRecorder(std::vector<GraphicsCall>* calls) { recorder_ = calls; }
 
 private:
-    void record(const char* op, std::vector<double> args, const QString& text = {},
-                const QColor* color = nullptr);
+    // Appends a call when a recorder is set; builds nothing otherwise.
+    void record(GraphicsOp op, std::initializer_list<double> args, const QString& text = {},
+                const QColor* color = nullptr) {
+        if (recorder_) recordCall(op, std::vector<double>(args), text, color);
+    }
+    void recordCall(GraphicsOp op, std::vector<double> args, const QString& text,
+                    const QColor* color);
     void applyFont(double size, bool bold, const QString& family) const;
 
     QPainter* painter_;

@@ -14,14 +14,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "app/MainMenuBar.h"
-#include "app/ProjectPictures.h"
-#include "app/WindowPlacement.h"
+#include "window/MainMenuBar.h"
+#include "content/ProjectPictures.h"
+#include "window/WindowPlacement.h"
 #include "content/BigIdeasWindow.h"
 #include "content/TabIntroductionText.h"
 #include "diagrams/Graphics.h"
 #include "diagrams/PlanetOrbitDiagram.h"
-#include "window/StepBoxDrawing.h"
+#include "diagrams/StepBoxDrawing.h"
 #include "window/ControlFactory.h"
 #include "window/LayoutTable.h"
 

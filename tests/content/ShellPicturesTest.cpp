@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/ProjectPictures.h"
+#include "content/ProjectPictures.h"
 
 namespace orrelux {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "OrbitTestSupport.h"
+#include "support/OrbitTestSupport.h"
 #include "diagrams/PlanetShading.h"
 
 namespace orrelux::test {
@@ -12,7 +12,7 @@ TEST(DayNightHalves, DrawsTwoHalvesFromTheStartAngleTakenAsItIs) {
     r.g.SetForeColor(QColor(1, 2, 3));
     DayNightHalves(r.g, shape, 609.5, 302.25, 75, -4.66, LitSideColor, NightSideColor,
                    TenDigitPi);
-    const auto arcs = r.Find("DrawArc");
+    const auto arcs = r.Find(GraphicsOp::DrawArc);
     ASSERT_EQ(arcs.size(), 2u);
     // args: x, y, width, height, start, sweep
     EXPECT_EQ(arcs[0].args, (std::vector<double>{609.5, 302.25, 150, 150, -4.66, TenDigitPi}));
@@ -39,7 +39,7 @@ TEST(NightSidePolygon, FillsTheTwoArcsTruncatedAndLeavesTheSpareEntries) {
     EXPECT_EQ(points[183], -2);   // limb sample 2
     EXPECT_EQ(points[184], 1000);
     EXPECT_EQ(points[359], -178);  // limb sample 178
-    const auto fills = r.Find("FillPolygon", NightSideColor);
+    const auto fills = r.Find(GraphicsOp::FillPolygon, NightSideColor);
     ASSERT_EQ(fills.size(), 1u);
     ASSERT_EQ(fills[0].args.size(), 360u);
     for (std::size_t k = 0; k < 360; ++k) EXPECT_EQ(fills[0].args[k], points[k + 1]);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "OrbitTestSupport.h"
+#include "support/OrbitTestSupport.h"
 #include "diagrams/OrbitLatitudeCircles.h"
 #include "diagrams/PlanetOrbitDiagram.h"
 #include "diagrams/PlanetShading.h"
@@ -42,11 +42,11 @@ TEST_F(SideView, StarAndPlanetOrderFollowsTheHalfOfTheOrbit) {
         SCOPED_TRACE(c.sol);
         in.sol = c.sol;
         Draw();
-        const long star = r.IndexOf("FillOval", kStar);
-        const long planet = r.IndexOf("FillOval", LitSideColor);
-        const long night = r.IndexOf("FillPolygon", NightSideColor);
-        const long outline = r.IndexOf("DrawOval", QColor(0, 0, 0));
-        const long circle = r.IndexOf("DrawLine", kSelected);
+        const long star = r.IndexOf(GraphicsOp::FillOval, kStar);
+        const long planet = r.IndexOf(GraphicsOp::FillOval, LitSideColor);
+        const long night = r.IndexOf(GraphicsOp::FillPolygon, NightSideColor);
+        const long outline = r.IndexOf(GraphicsOp::DrawOval, QColor(0, 0, 0));
+        const long circle = r.IndexOf(GraphicsOp::DrawLine, kSelected);
         ASSERT_GE(star, 0);
         ASSERT_GE(circle, 0);
         EXPECT_EQ(star < planet, c.starFirst);
@@ -56,22 +56,22 @@ TEST_F(SideView, StarAndPlanetOrderFollowsTheHalfOfTheOrbit) {
         EXPECT_EQ(circle > outline, c.starFirst);
         if (!c.starFirst) {
             for (std::size_t k = static_cast<std::size_t>(star) + 1; k < r.calls.size(); ++k)
-                EXPECT_NE(r.calls[k].op, "DrawLine") << k;
+                EXPECT_NE(r.calls[k].op, GraphicsOp::DrawLine) << k;
         }
     }
 }
 
 TEST_F(SideView, OrbitLineAndPerpendicular) {
     Draw();
-    const auto orbit = r.Find("DrawLine", QColor(150, 255, 150));
+    const auto orbit = r.Find(GraphicsOp::DrawLine, QColor(150, 255, 150));
     ASSERT_EQ(orbit.size(), 1u);
     EXPECT_EQ(orbit[0].args, (std::vector<double>{190, 292, 610, 292}));
     EXPECT_EQ(orbit[0].penWidth, 2);
-    const auto star = r.Find("FillOval", kStar);
+    const auto star = r.Find(GraphicsOp::FillOval, kStar);
     ASSERT_EQ(star.size(), 1u);
     EXPECT_EQ(star[0].args, (std::vector<double>{353, 242, 100, 100}));
 
-    const auto cyan = r.Find("DrawLine", kCyan);
+    const auto cyan = r.Find(GraphicsOp::DrawLine, kCyan);
     ASSERT_EQ(cyan.size(), 4u);  // both halves, then each again around the axis
     EXPECT_NEAR(cyan[0].args[0], 609.720, 5e-4);
     EXPECT_EQ(cyan[0].args[1], 217);
@@ -81,7 +81,7 @@ TEST_F(SideView, OrbitLineAndPerpendicular) {
 
     in.perpendicular = false;
     Draw();
-    EXPECT_TRUE(r.Find("DrawLine", kCyan).empty());
+    EXPECT_TRUE(r.Find(GraphicsOp::DrawLine, kCyan).empty());
 }
 
 struct AxisCase {
@@ -120,7 +120,7 @@ TEST_F(SideView, AxisInItsTwoCases) {
         std::vector<GraphicsCall> red;
         int cyanSeen = 0;
         for (const auto& call : r.calls) {
-            if (call.op != "DrawLine") continue;
+            if (call.op != GraphicsOp::DrawLine) continue;
             if (call.color == kCyan && ++cyanSeen <= 2) continue;
             if (call.color == kCyan) order += 'c';
             if (call.color == kRed) {
@@ -174,7 +174,7 @@ TEST_F(SideView, NightSidePolygonBySolAndOrder) {
         SCOPED_TRACE(c.sol);
         in.sol = c.sol;
         Draw();
-        const auto fills = r.Find("FillPolygon", NightSideColor);
+        const auto fills = r.Find(GraphicsOp::FillPolygon, NightSideColor);
         ASSERT_EQ(fills.size(), 1u);
         const auto& xy = fills[0].args;
         ASSERT_EQ(xy.size(), 360u);
@@ -240,7 +240,7 @@ TEST(SideLatitudeCircles, WalksByPrecessionAndLabels) {
         LatitudeCircleWalk walk;
         DrawLatitudeCircle(r.g, m, 1, L.PlanetRadius, c.latitude, ViewFromSide, 400 + L.X, 292,
                            c.circle, walk);
-        const auto lines = r.Find("DrawLine");
+        const auto lines = r.Find(GraphicsOp::DrawLine);
         const auto passes = Passes(lines);
         if (c.pass1 == 0) {
             EXPECT_TRUE(r.calls.empty());
@@ -249,7 +249,7 @@ TEST(SideLatitudeCircles, WalksByPrecessionAndLabels) {
         ASSERT_EQ(passes.size(), 2u);
         EXPECT_EQ(passes[0].segments, c.pass1);
         EXPECT_EQ(passes[1].segments, c.pass2);
-        const auto labels = r.Find("DrawString");
+        const auto labels = r.Find(GraphicsOp::DrawString);
         if (!c.label) {
             EXPECT_TRUE(labels.empty());
             continue;
@@ -276,7 +276,7 @@ TEST(SideLatitudeCircles, DeclinationLabel) {
         LatitudeCircleWalk walk;
         DrawLatitudeCircle(r.g, m, 1, 75, c.declination, ViewFromSide, 609.72, 292,
                            SideLatitudeCircle::Declination, walk);
-        const auto labels = r.Find("DrawString");
+        const auto labels = r.Find(GraphicsOp::DrawString);
         ASSERT_EQ(labels.size(), 1u) << c.declination;
         EXPECT_EQ(labels[0].text, U(c.label));
     }
@@ -290,7 +290,7 @@ TEST(SideLatitudeCircles, PrecessionNinetyDrawsEdgeOnWhereTheArcsineArgumentExce
     LatitudeCircleWalk walk;
     DrawLatitudeCircle(r.g, m, 1, 75, 45, ViewFromSide, 609.72, 292,
                        SideLatitudeCircle::SelectedLatitude, walk);
-    const auto lines = r.Find("DrawLine");
+    const auto lines = r.Find(GraphicsOp::DrawLine);
     ASSERT_FALSE(lines.empty());
     // Every point lies on one straight line through the circle's centre.
     const double x0 = lines.front().args[0], y0 = lines.front().args[1];
@@ -315,7 +315,7 @@ TEST_F(SideView, ObliquityNinetyIsHeldWhileTheCirclesAreProjected) {
             // The declination itself depends on the obliquity, so its circle
             // differs; the equator and the selected latitude do not.
             const bool circle = call.color == kSelected || call.color == QColor(0, 0, 255);
-            if (circle && (call.op == "DrawLine" || call.op == "DrawString"))
+            if (circle && (call.op == GraphicsOp::DrawLine || call.op == GraphicsOp::DrawString))
                 found.push_back(call.args);
         }
         return found;
@@ -330,7 +330,7 @@ TEST_F(SideView, ObliquityNinetyIsHeldWhileTheCirclesAreProjected) {
         EXPECT_FALSE(held.empty());
         // The axis outside the hold still sees 90: its hidden half starts at
         // the end of the horizontal diameter.
-        const auto red = r.Find("DrawLine", kRed);
+        const auto red = r.Find(GraphicsOp::DrawLine, kRed);
         ASSERT_EQ(red.size(), 2u);
         EXPECT_DOUBLE_EQ(red[1].args[0], 400 + LayOutPlanetOrbit(m, 1, sol, 800, 685).X - 75);
         EXPECT_EQ(red[1].args[1], 292);
@@ -348,7 +348,7 @@ bool AllFinite(const std::vector<GraphicsCall>& calls, std::string* what) {
     for (const auto& call : calls)
         for (double v : call.args)
             if (!std::isfinite(v)) {
-                *what = call.op;
+                *what = GraphicsOpName(call.op);
                 return false;
             }
     return true;

@@ -1,4 +1,4 @@
-#include "window/StepBoxDrawing.h"
+#include "diagrams/StepBoxDrawing.h"
 
 #include <QColor>
 #include <QString>

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/MainMenuBar.h"
+#include "window/MainMenuBar.h"
 #include "window/OrreluxWindow.h"
 
 // The toolkit's own entry for delivering a key press to the shortcut map.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "OrbitTestSupport.h"
+#include "support/OrbitTestSupport.h"
 #include "diagrams/OrbitLatitudeCircles.h"
 #include "diagrams/PlanetOrbitDiagram.h"
 
@@ -81,9 +81,9 @@ TEST(LatitudeCirclesAboveAndBelow, WholeHalfAndPartialDrawingsWithTheirLabels) {
         LatitudeCircleWalk walk;
         DrawLatitudeCircle(r.g, m, 1, L.PlanetRadius, c.latitude, view, px, py, c.use, walk);
 
-        const auto lines = r.Find("DrawLine");
+        const auto lines = r.Find(GraphicsOp::DrawLine);
         EXPECT_EQ(lines.size(), c.segments);
-        const auto labels = r.Find("DrawString");
+        const auto labels = r.Find(GraphicsOp::DrawString);
         if (!c.label) {
             EXPECT_TRUE(labels.empty());
         } else {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "OrbitTestSupport.h"
+#include "support/OrbitTestSupport.h"
 #include "diagrams/ParameterReadout.h"
 
 namespace orrelux::test {
@@ -11,7 +11,7 @@ TEST(ParameterReadout, ChosenLinesKeepTheirOrderWithoutGaps) {
     Recording r;
     r.g.SetForeColor(QColor(100, 100, 100));
     ParameterReadout(r.g, 700, 40, ReadoutPre | ReadoutObl | ReadoutEcc, m, 4);
-    const auto strings = r.Find("DrawString");
+    const auto strings = r.Find(GraphicsOp::DrawString);
     ASSERT_EQ(strings.size(), 3u);
     EXPECT_EQ(strings[0].text, U("Obl = 23.5\u00BA"));
     EXPECT_EQ(strings[1].text, U("Ecc = 0.017"));

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "OrbitTestSupport.h"
+#include "support/OrbitTestSupport.h"
 #include "diagrams/PlanetOrbitDiagram.h"
 #include "diagrams/PlanetShading.h"
 
@@ -84,7 +84,7 @@ TEST(PlanetOrbitLayout, PlanetAndStarAtSolOne) {
 TEST_F(PlanetOrbitDiagram, BackgroundThenReadoutAtSolOne) {
     Draw();
     ASSERT_GE(r.calls.size(), 2u);
-    EXPECT_EQ(r.calls[1].op, "FillRect");
+    EXPECT_EQ(r.calls[1].op, GraphicsOp::FillRect);
     EXPECT_EQ(r.calls[1].args, (std::vector<double>{0, 0, 800, 685}));
     EXPECT_EQ(r.calls[1].color, QColor(0, 0, 0));
     EXPECT_EQ(m.DateOut, "1");
@@ -92,7 +92,7 @@ TEST_F(PlanetOrbitDiagram, BackgroundThenReadoutAtSolOne) {
     const char* lines[] = {"Sol = 1",      "Dec = -23.07\u00BA", "Lat = 45.0\u00BAN",
                            "Obl = 23.5\u00BA", "Ecc = 0.017",   "Pre = 256\u00BA",
                            "Dis = 0.983 AU"};
-    const auto strings = r.Find("DrawString");
+    const auto strings = r.Find(GraphicsOp::DrawString);
     ASSERT_GE(strings.size(), 7u);
     for (std::size_t k = 0; k < 7; ++k) {
         EXPECT_EQ(strings[k].text, U(lines[k]));
@@ -135,7 +135,7 @@ TEST_F(PlanetOrbitDiagram, SeasonBannerOnTheFourEventSols) {
         SCOPED_TRACE(c.sol);
         in.sol = c.sol;
         Draw();
-        const auto yellow = r.Find("DrawString", QColor(255, 255, 0));
+        const auto yellow = r.Find(GraphicsOp::DrawString, QColor(255, 255, 0));
         ASSERT_EQ(yellow.size(), 2u);
         EXPECT_EQ(yellow[0].text, U(c.first));
         EXPECT_EQ(yellow[1].text, U(c.second));
@@ -151,7 +151,7 @@ TEST(SeasonBanner, NoBannerOnOrdinarySolsOrWithoutObliquity) {
     for (std::int64_t sol = 1; sol <= 365; ++sol) {
         r.calls.clear();
         SeasonBanner(r.g, m, 1, sol);
-        const auto strings = r.Find("DrawString");
+        const auto strings = r.Find(GraphicsOp::DrawString);
         if (!strings.empty()) {
             ++drawn;
             EXPECT_DOUBLE_EQ(strings[0].args[0], 760);
@@ -163,7 +163,7 @@ TEST(SeasonBanner, NoBannerOnOrdinarySolsOrWithoutObliquity) {
     for (std::int64_t sol = 1; sol <= 365; ++sol) {
         r.calls.clear();
         SeasonBanner(r.g, m, 1, sol);
-        EXPECT_TRUE(r.Find("DrawString").empty()) << sol;
+        EXPECT_TRUE(r.Find(GraphicsOp::DrawString).empty()) << sol;
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(PlanetOrbitDiagram, PerihelionAndAphelionNotesNeedEccentricity) {
         m.UpdateVariableOutput(1, EccentricityKind, c.eccentricityScroll);
         in.sol = c.sol;
         Draw();
-        const auto green = r.Find("DrawString", QColor(150, 255, 150));
+        const auto green = r.Find(GraphicsOp::DrawString, QColor(150, 255, 150));
         if (!c.note) {
             EXPECT_TRUE(green.empty());
             continue;
@@ -223,8 +223,8 @@ TEST_F(PlanetOrbitDiagram, ClosingNotesAndThePerpendicularNoteByView) {
     // An unknown view draws no star and no planet.
     in.view = 7;
     Draw();
-    EXPECT_TRUE(r.Find("FillOval").empty());
-    EXPECT_TRUE(r.Find("DrawArc").empty());
+    EXPECT_TRUE(r.Find(GraphicsOp::FillOval).empty());
+    EXPECT_TRUE(r.Find(GraphicsOp::DrawArc).empty());
 }
 
 // --- Views from above and below ------------------------------------------------------
@@ -240,10 +240,10 @@ TEST_F(PlanetOrbitDiagram, StarOrbitAndPlanetFromAboveAndBelow) {
         SCOPED_TRACE(c.view);
         in.view = c.view;
         Draw();
-        const auto star = r.Find("FillOval", QColor(240, 240, 0));
+        const auto star = r.Find(GraphicsOp::FillOval, QColor(240, 240, 0));
         ASSERT_EQ(star.size(), 1u);
         EXPECT_EQ(star[0].args, (std::vector<double>{353, 242, 100, 100}));
-        const auto orbit = r.Find("DrawOval", QColor(150, 255, 150));
+        const auto orbit = r.Find(GraphicsOp::DrawOval, QColor(150, 255, 150));
         ASSERT_EQ(orbit.size(), 1u);
         EXPECT_EQ(orbit[0].penWidth, 2);
         EXPECT_DOUBLE_EQ(orbit[0].args[0], 190);
@@ -251,7 +251,7 @@ TEST_F(PlanetOrbitDiagram, StarOrbitAndPlanetFromAboveAndBelow) {
         EXPECT_DOUBLE_EQ(orbit[0].args[2], 420);
         EXPECT_NEAR(orbit[0].args[3], 419.94, 5e-3);
 
-        const auto arcs = r.Find("DrawArc");
+        const auto arcs = r.Find(GraphicsOp::DrawArc);
         ASSERT_EQ(arcs.size(), 2u);
         EXPECT_NEAR(arcs[0].args[0], 609.720, 5e-4);
         EXPECT_NEAR(arcs[0].args[1], c.py, 5e-4);
@@ -259,22 +259,22 @@ TEST_F(PlanetOrbitDiagram, StarOrbitAndPlanetFromAboveAndBelow) {
         EXPECT_EQ(arcs[0].color, LitSideColor);
         EXPECT_EQ(arcs[1].color, NightSideColor);
 
-        const auto outline = r.Find("DrawOval", QColor(0, 0, 0));
+        const auto outline = r.Find(GraphicsOp::DrawOval, QColor(0, 0, 0));
         ASSERT_EQ(outline.size(), 1u);
         EXPECT_NEAR(outline[0].args[0], 534.720, 5e-4);
         EXPECT_NEAR(outline[0].args[1], c.py - 75, 5e-4);
         EXPECT_EQ(outline[0].args[2], 150);
 
-        const auto mark = r.Find("DrawLine", kCyanMark);
+        const auto mark = r.Find(GraphicsOp::DrawLine, kCyanMark);
         ASSERT_EQ(mark.size(), 2u);
         EXPECT_NEAR(mark[0].args[0], 613.720, 5e-4);
         EXPECT_NEAR(mark[0].args[1], c.py - 4, 5e-4);
         EXPECT_NEAR(mark[1].args[3], c.py - 4, 5e-4);
         // Without special latitudes: no blue circles and no legend.
-        EXPECT_TRUE(r.Find("DrawLine", QColor(100, 100, 255)).empty());
-        EXPECT_TRUE(r.Find("DrawString", QColor(100, 100, 255)).empty());
+        EXPECT_TRUE(r.Find(GraphicsOp::DrawLine, QColor(100, 100, 255)).empty());
+        EXPECT_TRUE(r.Find(GraphicsOp::DrawString, QColor(100, 100, 255)).empty());
         // Everything drawn after the planet is over it.
-        EXPECT_LT(r.IndexOf("DrawArc", LitSideColor), r.IndexOf("DrawOval", QColor(0, 0, 0)));
+        EXPECT_LT(r.IndexOf(GraphicsOp::DrawArc, LitSideColor), r.IndexOf(GraphicsOp::DrawOval, QColor(0, 0, 0)));
     }
 }
 
@@ -315,14 +315,14 @@ TEST_F(PlanetOrbitDiagram, PoleAndAxisFromAboveAndBelow) {
         in.view = c.view;
         in.sol = c.sol;
         Draw();
-        const auto pole = r.Find("FillOval", kPole);
+        const auto pole = r.Find(GraphicsOp::FillOval, kPole);
         ASSERT_EQ(pole.size(), 1u);
         EXPECT_NEAR(pole[0].args[0], c.poleX - 2, 6e-3);
         EXPECT_NEAR(pole[0].args[1], c.poleY - 2, 6e-3);
         EXPECT_EQ(pole[0].args[2], 6);
         EXPECT_EQ(pole[0].args[3], 6);
 
-        const auto axis = r.Find("DrawLine", kRed);
+        const auto axis = r.Find(GraphicsOp::DrawLine, kRed);
         ASSERT_EQ(axis.size(), c.hiddenPart ? 2u : 1u);
         EXPECT_EQ(axis[0].penWidth, 2);
         EXPECT_NEAR(axis[0].args[0], c.poleX, 6e-3);
@@ -331,7 +331,7 @@ TEST_F(PlanetOrbitDiagram, PoleAndAxisFromAboveAndBelow) {
             EXPECT_NEAR(axis[0].args[2], c.axisEndX, 6e-3);
             EXPECT_NEAR(axis[0].args[3], c.axisEndY, 6e-3);
         }
-        EXPECT_LT(r.IndexOf("FillOval", kPole), r.IndexOf("DrawLine", kRed));
+        EXPECT_LT(r.IndexOf(GraphicsOp::FillOval, kPole), r.IndexOf(GraphicsOp::DrawLine, kRed));
         if (c.hiddenPart) {
             EXPECT_NEAR(axis[1].args[0], c.hiddenFromX, 6e-3);
             EXPECT_NEAR(axis[1].args[1], c.hiddenFromY, 6e-3);
@@ -359,8 +359,8 @@ TEST_F(PlanetOrbitDiagram, SpecialLatitudesAndLegendFromAboveAndBelow) {
         Draw();
         const QColor blue(100, 100, 255);
         // Equator half (180 segments) then the polar circle whole (360).
-        EXPECT_EQ(r.Find("DrawLine", blue).size(), 540u);
-        const auto labels = r.Find("DrawString", blue);
+        EXPECT_EQ(r.Find(GraphicsOp::DrawLine, blue).size(), 540u);
+        const auto labels = r.Find(GraphicsOp::DrawString, blue);
         ASSERT_EQ(labels.size(), 4u);
         EXPECT_EQ(labels[0].text, U("0\u00BA"));
         EXPECT_EQ(labels[1].text, U(c.polarLabel));
@@ -371,9 +371,9 @@ TEST_F(PlanetOrbitDiagram, SpecialLatitudesAndLegendFromAboveAndBelow) {
         EXPECT_EQ(labels[3].text, U(c.secondLegend));
         EXPECT_EQ(labels[3].args, (std::vector<double>{400, 625}));
         // The blue circles come before the orange one.
-        const long orange = r.IndexOf("DrawLine", kOrange);
+        const long orange = r.IndexOf(GraphicsOp::DrawLine, kOrange);
         if (orange >= 0) {
-            EXPECT_LT(r.IndexOf("DrawLine", blue), orange);
+            EXPECT_LT(r.IndexOf(GraphicsOp::DrawLine, blue), orange);
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "app/ProjectPictures.h"
+#include "content/ProjectPictures.h"
 
 #include <QCoreApplication>
 #include <QDir>

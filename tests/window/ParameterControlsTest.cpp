@@ -21,7 +21,7 @@
 #include "window/Canvas.h"
 #include "window/LayoutTable.h"
 #include "window/OrreluxWindow.h"
-#include "window/StepBoxDrawing.h"
+#include "diagrams/StepBoxDrawing.h"
 
 using namespace orrelux;
 
@@ -232,7 +232,7 @@ std::vector<GraphicsCall> Record(void (*drawing)(Graphics&), int w, int h) {
 std::vector<GraphicsCall> Primitives(const std::vector<GraphicsCall>& calls) {
     std::vector<GraphicsCall> drawn;
     for (const auto& c : calls)
-        if (c.op == "DrawLine" || c.op == "DrawString") drawn.push_back(c);
+        if (c.op == GraphicsOp::DrawLine || c.op == GraphicsOp::DrawString) drawn.push_back(c);
     return drawn;
 }
 
@@ -259,7 +259,7 @@ TEST(StepBoxDrawings, TrianglesAndSignsFromTheBoxSize) {
         const auto drawn = Primitives(Record(c.drawing, c.size, c.size));
         ASSERT_EQ(drawn.size(), 4u);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(drawn[i].op, "DrawLine");
+            EXPECT_EQ(drawn[i].op, GraphicsOp::DrawLine);
             EXPECT_EQ(drawn[i].args, c.lines[i]);
             EXPECT_EQ(drawn[i].color, QColor(100, 100, 100));
             EXPECT_EQ(drawn[i].penWidth, 2);
@@ -279,7 +279,7 @@ TEST(StepBoxDrawings, OrbitLatitudeMinusIsBlackAtTheSurfacesOwnSize) {
     EXPECT_EQ(drawn[2].args, (std::vector<double>{18, 0, 18, 20}));
     EXPECT_EQ(drawn[3].args, (std::vector<double>{12, 13}));
     EXPECT_EQ(drawn[3].color, QColor(0, 0, 0));
-    for (const auto& c : calls) EXPECT_NE(c.op, "TextSize");
+    for (const auto& c : calls) EXPECT_NE(c.op, GraphicsOp::TextSize);
 }
 
 TEST_F(ParameterControls, StepBoxCanvasesPaintTheirOwnDrawing) {
@@ -386,10 +386,10 @@ TEST_F(ParameterControls, OrbitCanvasPaintsTheDiagramOfItsControls) {
     window->PlanetOrbitCanvas()->PaintOn(g);
     EXPECT_EQ(window->State.DateOut, "172");
     bool solLine = false;
-    for (const auto& c : calls) solLine |= c.op == "DrawString" && c.text == "Sol = 172";
+    for (const auto& c : calls) solLine |= c.op == GraphicsOp::DrawString && c.text == "Sol = 172";
     EXPECT_TRUE(solLine);
     ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls[1].op, "FillRect");
+    EXPECT_EQ(calls[1].op, GraphicsOp::FillRect);
     EXPECT_EQ(calls[1].color, QColor(0, 0, 0));
 }
 

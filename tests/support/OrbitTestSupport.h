@@ -25,33 +25,33 @@ struct Recording {
         g.SetRecorder(&calls);
     }
 
-    std::vector<GraphicsCall> Find(const std::string& op) const {
+    std::vector<GraphicsCall> Find(GraphicsOp op) const {
         std::vector<GraphicsCall> found;
         for (const auto& c : calls)
             if (c.op == op) found.push_back(c);
         return found;
     }
-    std::vector<GraphicsCall> Find(const std::string& op, const QColor& color) const {
+    std::vector<GraphicsCall> Find(GraphicsOp op, const QColor& color) const {
         std::vector<GraphicsCall> found;
         for (const auto& c : calls)
             if (c.op == op && c.color == color) found.push_back(c);
         return found;
     }
     // Index of the first call of op in the colour, or -1.
-    long IndexOf(const std::string& op, const QColor& color) const {
+    long IndexOf(GraphicsOp op, const QColor& color) const {
         for (std::size_t i = 0; i < calls.size(); ++i)
             if (calls[i].op == op && calls[i].color == color) return static_cast<long>(i);
         return -1;
     }
     const GraphicsCall* String(const QString& text) const {
         for (const auto& c : calls)
-            if (c.op == "DrawString" && c.text == text) return &c;
+            if (c.op == GraphicsOp::DrawString && c.text == text) return &c;
         return nullptr;
     }
     std::vector<QString> Strings() const {
         std::vector<QString> texts;
         for (const auto& c : calls)
-            if (c.op == "DrawString") texts.push_back(c.text);
+            if (c.op == GraphicsOp::DrawString) texts.push_back(c.text);
         return texts;
     }
 };

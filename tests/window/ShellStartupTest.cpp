@@ -9,9 +9,9 @@
 
 #include <memory>
 
-#include "app/MainMenuBar.h"
+#include "window/MainMenuBar.h"
 #include "app/Orrelux.h"
-#include "app/WindowPlacement.h"
+#include "window/WindowPlacement.h"
 #include "content/BigIdeasWindow.h"
 #include "content/TabIntroductionText.h"
 #include "window/OrreluxWindow.h"

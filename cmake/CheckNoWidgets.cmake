@@ -1,0 +1,10 @@
+# Fails when a source file under DIR includes a Qt Widgets header.
+file(GLOB_RECURSE sources "${DIR}/*.h" "${DIR}/*.cpp")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*<")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "<(QtWidgets/|QWidget|QApplication|QAbstract[A-Z][A-Za-z]*Widget|QMainWindow|QMenu|QMenuBar|QScrollBar|QSlider|QLabel|QComboBox|QCheckBox|QPushButton|QTextEdit|QMessageBox|QFileDialog|QDialog)")
+      message(FATAL_ERROR "${source}: the diagrams use no widgets: ${line}")
+    endif()
+  endforeach()
+endforeach()
