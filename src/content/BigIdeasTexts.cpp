@@ -162,9 +162,10 @@ const std::vector<Answer> kPlanetOrbitAnswers = {
       "sol. From above and below you see the same thing, and stepping through the sols changes "
       "nothing.",
       "As the obliquity rises the axis leans further, until at 90º it lies parallel to the "
-      "orbital plane. One pole then leans into the lit half and the other into the dark half, "
-      "and as you step through the sols the axis keeps pointing the same way in space, so the "
-      "pole that faces the star changes through the year."}},
+      "orbital plane. On most sols one pole then leans into the lit half and the other into the "
+      "dark half. As you step through the sols the axis keeps pointing the same way in space "
+      "while the planet moves around the star, so the pole that faces the star changes through "
+      "the year."}},
     {"Answer 3) Obliquity #2:",
      2,
      {"The North Pole faces the star directly on Sol 278, the northern summer solstice, and the "
@@ -178,9 +179,9 @@ const std::vector<Answer> kPlanetOrbitAnswers = {
      {"As the eccentricity grows, the orbit becomes more elliptical, while the star stays at one "
       "of the two foci of the ellipse. Both foci lie on the major axis, the longest line that can "
       "be drawn across the ellipse, which passes through its centre. The minor axis is the "
-      "shortest line across the ellipse through its centre; it is perpendicular to the major "
-      "axis and passes through its midpoint. At eccentricity 0 the two foci meet at the centre "
-      "and the orbit is a circle.",
+      "shortest line across the ellipse through its centre: it is perpendicular to the major "
+      "axis and cuts it in half. At eccentricity 0 the two foci meet at the centre and the "
+      "orbit is a circle.",
       "Because the star sits at a focus rather than at the centre, one end of the major axis is "
       "the point of the orbit closest to the star, called perihelion, and the other end is the "
       "farthest point, called aphelion. The larger the eccentricity, the larger the difference "
@@ -196,8 +197,8 @@ const std::vector<Answer> kPlanetOrbitAnswers = {
     {"Answer 6) Precession #1:",
      2,
      {"Precession turns the direction in which the axis leans without changing its angle to the "
-      "orbital plane, the obliquity. As you change the precession, a different side of the orbit "
-      "has the North Pole leaning towards the star, so the sols on which the solstices and "
+      "orbital plane, the obliquity. As you change the precession, the North Pole leans towards "
+      "the star at a different point of the orbit, so the sols on which the solstices and "
       "equinoxes fall move through the year. When the eccentricity is above 0 it also moves "
       "their timing, because it makes some seasons longer and others shorter. At obliquity 0º "
       "the axis does not lean at all, so the precession changes nothing."}},
@@ -382,10 +383,11 @@ const std::vector<Answer> kYearlyTrendsAnswers = {
       "but the eccentricity does. To see this, set one latitude to 0º, set the obliquity to 0º "
       "and show the total daily solar energy. At the equator the star is then overhead at local "
       "noon and there are 12 hours of daylight on every sol, so only the distance to the star "
-      "changes through the year. With the largest eccentricity, 0.3, the Planet View gives the "
-      "equator 21,312 Wh/m^2 at perihelion (Sol 4) but only 6,179 Wh/m^2 at aphelion (Sol 186), "
-      "71% less. So even with no obliquity at all, the tropics would have seasons: much hotter "
-      "near Sol 4 and much cooler near Sol 186.",
+      "changes through the year. With the largest eccentricity, 0.3, the equator receives 21,312 "
+      "Wh/m^2 at perihelion (Sol 4) but only 6,179 Wh/m^2 at aphelion (Sol 186), 71% less; the "
+      "Planet View shows these values, and the chart here shows them in kWh/m^2, as 21.3 and "
+      "6.2. So even with no obliquity at all, the tropics would have seasons: much hotter near "
+      "Sol 4 and much cooler near Sol 186.",
       "With a large eccentricity and an obliquity of 0º, these seasons caused by distance grow "
       "weaker away from the equator, because the noon star is lower in the sky there and the "
       "same beam is spread over a larger area of ground.",

@@ -39,6 +39,8 @@ void ReplaceStyledText(QTextEdit& area, const QString& text) {
     // format at the cursor (the bold heading, if the user left the cursor
     // there); the document starts it from the plain format instead.
     area.document()->setPlainText(text);
+    // Show the new text from its beginning.
+    area.moveCursor(QTextCursor::Start);
 }
 
 void StyleCharacters(QTextEdit& area, int start, int length, const QTextCharFormat& format) {

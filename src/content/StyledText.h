@@ -16,7 +16,8 @@ int CharacterCount(const QString& text);
 // Replaces the whole text of the area through its document. The new text
 // starts from the document's plain character format, so no style of the old
 // text or of the cursor's position carries over. Carriage returns (character
-// 13) become paragraph breaks.
+// 13) become paragraph breaks. The cursor goes to the start, so the area
+// shows the new text from its beginning.
 void ReplaceStyledText(QTextEdit& area, const QString& text);
 
 // Merges the format into the characters start .. start + length - 1 of the

@@ -337,7 +337,10 @@ TEST(AnswerNumbers, SeasonsFromDistanceAlone) {
     const double aphelion = Energy(year, orbit, 0, 186);
     EXPECT_NEAR(perihelion, Flux(0.3, 4), 1e-6);  // 12 hours with the star overhead at noon
     const QString answer = Answer(4, 3);
-    EXPECT_QUOTES(answer, "equator " + Wh(perihelion) + " at perihelion (Sol 4) but only " + Wh(aphelion) + " at aphelion (Sol 186)");
+    EXPECT_QUOTES(answer, "equator receives " + Wh(perihelion) + " at perihelion (Sol 4) but only " + Wh(aphelion) + " at aphelion (Sol 186)");
+    EXPECT_QUOTES(answer, QStringLiteral("in kWh/m^2, as %1 and %2.")
+                              .arg(QString::fromStdString(FormatNumber(perihelion / 1000, "#.0")),
+                                   QString::fromStdString(FormatNumber(aphelion / 1000, "#.0"))));
     EXPECT_QUOTES(answer, Whole(100 * (1 - aphelion / perihelion)) + "% less");
     EXPECT_GT(1 - aphelion / perihelion, 0.70);
     // The same swing is smaller away from the equator.

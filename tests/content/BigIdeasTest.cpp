@@ -246,6 +246,8 @@ TEST_F(BigIdeasWindowTest, APressReplacesTheWholeText) {
     ExpectBigIdeasStyle(*area, BigIdeasText(1, 3));
     ShowBigIdeas(*window, BigIdeasText(3, 0));
     ExpectBigIdeasStyle(*area, BigIdeasText(3, 0));
+    // The new text shows from its beginning.
+    EXPECT_EQ(area->textCursor().position(), 0);
 }
 
 }  // namespace
