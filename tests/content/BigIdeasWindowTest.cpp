@@ -6,7 +6,7 @@
 namespace orrelux {
 namespace {
 
-TEST(BigIdeasWindowTest, ClosingOnlyHidesIt) {
+TEST(BigIdeasWindowAccessor, ClosingOnlyHidesIt) {
     BigIdeasWindow* bigIdeas = BigIdeasWindow::Instance();
     bigIdeas->show();
     bigIdeas->close();
