@@ -15,15 +15,15 @@
 #include "content/ProjectPictures.h"
 #include "content/TabIntroductionText.h"
 #include "window/ControlFactory.h"
-#include "window/DailyTrendsTab.h"
-#include "window/EarthComparisonTab.h"
+#include "window/DailyTrendsSimulation.h"
+#include "window/EarthComparisonSimulation.h"
 #include "window/EventBinding.h"
 #include "window/LayoutTable.h"
 #include "window/MainMenuBar.h"
-#include "window/PlanetOrbitTab.h"
-#include "window/PlanetViewTab.h"
+#include "window/PlanetOrbitSimulation.h"
+#include "window/PlanetViewSimulation.h"
 #include "window/WindowPlacement.h"
-#include "window/YearlyTrendsTab.h"
+#include "window/YearlyTrendsSimulation.h"
 
 namespace orrelux {
 
@@ -39,11 +39,11 @@ OrreluxWindow::OrreluxWindow() : QMainWindow(nullptr) {
     setObjectName(QStringLiteral("OrreluxWindow"));
     // One object per simulation tab, made before the controls so that each
     // control's rows can be bound to its tab as the control is made.
-    tabs_[PlanetOrbitPage] = std::make_unique<PlanetOrbitTab>(*this);
-    tabs_[PlanetViewPage] = std::make_unique<PlanetViewTab>(*this);
-    tabs_[DailyTrendsPage] = std::make_unique<DailyTrendsTab>(*this);
-    tabs_[YearlyTrendsPage] = std::make_unique<YearlyTrendsTab>(*this);
-    tabs_[EarthComparisonPage] = std::make_unique<EarthComparisonTab>(*this);
+    tabs_[PlanetOrbitPage] = std::make_unique<PlanetOrbitSimulation>(*this);
+    tabs_[PlanetViewPage] = std::make_unique<PlanetViewSimulation>(*this);
+    tabs_[DailyTrendsPage] = std::make_unique<DailyTrendsSimulation>(*this);
+    tabs_[YearlyTrendsPage] = std::make_unique<YearlyTrendsSimulation>(*this);
+    tabs_[EarthComparisonPage] = std::make_unique<EarthComparisonSimulation>(*this);
     Layout();
     CreateControls();
     AddMenuHandlers(this);
@@ -300,7 +300,8 @@ void OrreluxWindow::runMenuHandler(const QString& itemName) {
 
 bool OrreluxWindow::_FileSaveDiagram_Action() {
     // Saving is refused on the Overview tab; elsewhere the tab's diagram is
-    // drawn into a picture and handed to the save dialog.
+    // drawn into a picture, by Tab(SelectedTab())->draw() as on its canvas,
+    // and handed to the save dialog.
     return SelectedTab() != 0;
 }
 

@@ -81,6 +81,10 @@ void ParameterLine::SetVisible(bool visible) {
     for (QWidget* member : members) member->setVisible(visible);
 }
 
+void ParameterLine::Apply(ControlVisibility rule) {
+    if (rule != ControlVisibility::Keep) SetVisible(rule == ControlVisibility::Show);
+}
+
 void ParameterLine::ScrollBar_ValueChanged(QScrollBar& scrollBar) {
     OrreluxModel& state = tab_.State();
     const int tab = tab_.Index();

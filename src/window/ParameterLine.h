@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "diagrams/YearChartKit.h"
 #include "window/LayoutRecord.h"
 
 class QLabel;
@@ -50,6 +51,8 @@ public:
     // Shows or hides the five controls, in this order: scroll bar, "-" box,
     // "+" box, caption, read-out.
     void SetVisible(bool visible);
+    // Applies a diagram's rule for the line: shown, hidden, or left as it is.
+    void Apply(ControlVisibility rule);
 
     // --- Handlers (each control's rows name them: ObliquityScrollBarA_ValueChanged,
     // ObliquityDecreaseCanvasA_Paint, ObliquityDecreaseCanvasA_MouseDown, ...).

@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "diagrams/Graphics.h"
-#include "window/DailyTrendsTab.h"
-#include "window/EarthComparisonTab.h"
+#include "window/DailyTrendsSimulation.h"
+#include "window/EarthComparisonSimulation.h"
 #include "window/LayoutTable.h"
 #include "window/OrreluxWindow.h"
-#include "window/PlanetOrbitTab.h"
-#include "window/PlanetViewTab.h"
-#include "window/YearlyTrendsTab.h"
+#include "window/PlanetOrbitSimulation.h"
+#include "window/PlanetViewSimulation.h"
+#include "window/YearlyTrendsSimulation.h"
 
 namespace orrelux {
 namespace {
@@ -193,11 +193,11 @@ protected:
 };
 
 TEST_F(SimulationTabs, OneObjectOfItsOwnClassPerSimulationTab) {
-    EXPECT_NE(dynamic_cast<PlanetOrbitTab*>(window->Tab(1)), nullptr);
-    EXPECT_NE(dynamic_cast<PlanetViewTab*>(window->Tab(2)), nullptr);
-    EXPECT_NE(dynamic_cast<DailyTrendsTab*>(window->Tab(3)), nullptr);
-    EXPECT_NE(dynamic_cast<YearlyTrendsTab*>(window->Tab(4)), nullptr);
-    EXPECT_NE(dynamic_cast<EarthComparisonTab*>(window->Tab(5)), nullptr);
+    EXPECT_NE(dynamic_cast<PlanetOrbitSimulation*>(window->Tab(1)), nullptr);
+    EXPECT_NE(dynamic_cast<PlanetViewSimulation*>(window->Tab(2)), nullptr);
+    EXPECT_NE(dynamic_cast<DailyTrendsSimulation*>(window->Tab(3)), nullptr);
+    EXPECT_NE(dynamic_cast<YearlyTrendsSimulation*>(window->Tab(4)), nullptr);
+    EXPECT_NE(dynamic_cast<EarthComparisonSimulation*>(window->Tab(5)), nullptr);
     for (int index : {-1, 0, 6, 7}) EXPECT_EQ(window->Tab(index), nullptr) << index;
     for (int index = 1; index <= 5; ++index) {
         SCOPED_TRACE(index);
@@ -225,25 +225,25 @@ TEST_F(SimulationTabs, EachTabHoldsItsOwnControls) {
         EXPECT_EQ(tab.ChallengeMenu(), window->FindControl("ChallengePopupMenu" + letter));
         EXPECT_EQ(tab.ChallengeArea(), window->FindControl("ChallengeTextArea" + letter));
     }
-    auto* orbit = static_cast<PlanetOrbitTab*>(window->Tab(1));
+    auto* orbit = static_cast<PlanetOrbitSimulation*>(window->Tab(1));
     EXPECT_EQ(orbit->OrbitView(), window->OrbitViewPopupMenu());
     EXPECT_EQ(orbit->SpecialLatitudes(), window->ShowSpecialLatitudesCheckBox());
     EXPECT_EQ(orbit->Perpendicular(), window->OrbitPerpendicularCheckBox());
-    auto* view = static_cast<PlanetViewTab*>(window->Tab(2));
+    auto* view = static_cast<PlanetViewSimulation*>(window->Tab(2));
     EXPECT_EQ(view->Illumination(), window->PlanetViewPopupMenu());
     EXPECT_EQ(view->ViewPoint(), window->ViewPlanetPopupMenu());
     EXPECT_EQ(view->ReferenceLatitudes(), window->ReferenceLatitudesCheckBox());
     EXPECT_EQ(view->Longitudes(), window->LongitudeCheckBox());
-    auto* daily = static_cast<DailyTrendsTab*>(window->Tab(3));
+    auto* daily = static_cast<DailyTrendsSimulation*>(window->Tab(3));
     EXPECT_EQ(daily->View(), window->ViewDeclinationCirclePopupMenu());
     EXPECT_EQ(daily->Grid(), window->DirectionCheckBox());
     EXPECT_EQ(daily->SunSize(), window->SunSizeSlider());
     EXPECT_EQ(daily->ShowTime(), window->ShowTimeCheckBox());
-    auto* yearly = static_cast<YearlyTrendsTab*>(window->Tab(4));
+    auto* yearly = static_cast<YearlyTrendsSimulation*>(window->Tab(4));
     EXPECT_EQ(yearly->Chart(), window->YearlyTrendsPopupMenu());
     EXPECT_EQ(yearly->FirstLatitude().ScrollBar(), window->YearlyLatScrollBar1());
     EXPECT_EQ(yearly->SecondLatitude().ScrollBar(), window->YearlyLatScrollBar2());
-    EXPECT_EQ(static_cast<EarthComparisonTab*>(window->Tab(5))->Variable(),
+    EXPECT_EQ(static_cast<EarthComparisonSimulation*>(window->Tab(5))->Variable(),
               window->VariablePopupMenu());
 }
 
@@ -276,14 +276,60 @@ TEST_F(SimulationTabs, EachTabHasItsParameterLines) {
 }
 
 TEST_F(SimulationTabs, ALineShowsAndHidesItsFiveControls) {
-    ParameterLine& line = static_cast<YearlyTrendsTab*>(window->Tab(4))->SecondLatitude();
+    ParameterLine& line = static_cast<YearlyTrendsSimulation*>(window->Tab(4))->SecondLatitude();
     const QWidget* const controls[] = {line.ScrollBar(), line.DecreaseBox(), line.IncreaseBox(),
                                        line.Caption(), line.Readout()};
+    const auto expectHidden = [&](bool hidden) {
+        for (const QWidget* c : controls) EXPECT_EQ(c->isHidden(), hidden) << name(c);
+        EXPECT_FALSE(window->YearlyLatScrollBar1()->isHidden());
+    };
     line.SetVisible(false);
-    for (const QWidget* c : controls) EXPECT_TRUE(c->isHidden()) << name(c);
-    EXPECT_FALSE(window->YearlyLatScrollBar1()->isHidden());
+    expectHidden(true);
     line.SetVisible(true);
-    for (const QWidget* c : controls) EXPECT_FALSE(c->isHidden()) << name(c);
+    expectHidden(false);
+    // A diagram's rule: hide, keep, show.
+    line.Apply(ControlVisibility::Hide);
+    expectHidden(true);
+    line.Apply(ControlVisibility::Keep);
+    expectHidden(true);
+    line.Apply(ControlVisibility::Show);
+    expectHidden(false);
+}
+
+TEST_F(SimulationTabs, TrendTabsGatherTheirDiagramsInputsFromTheirControls) {
+    const auto& yearly = *static_cast<YearlyTrendsSimulation*>(window->Tab(4));
+    window->YearlyTrendsPopupMenu()->setCurrentIndex(6);
+    window->YearlyLatScrollBar1()->setValue(300);
+    window->YearlyLatScrollBar2()->setValue(12);
+    const YearlyTrendsInputs y = yearly.Inputs();
+    EXPECT_EQ(y.chart, 6);
+    EXPECT_EQ(y.latitude1Value, 300);
+    EXPECT_EQ(y.latitude2Value, 12);
+    EXPECT_EQ(y.legend1.toStdString(), "60.0\u00BAN");
+    EXPECT_EQ(y.legend2.toStdString(), "84.0\u00BAS");
+
+    const auto& daily = *static_cast<DailyTrendsSimulation*>(window->Tab(3));
+    window->SolScrollBarC()->setValue(172);
+    window->LatitudeScrollBarC()->setValue(20);
+    window->ViewDeclinationCirclePopupMenu()->setCurrentIndex(2);
+    window->DirectionCheckBox()->setChecked(true);
+    window->SunSizeSlider()->setValue(3);
+    window->ShowTimeCheckBox()->setChecked(true);
+    window->DailyTrendsCanvas()->resize(640, 600);
+    const DailyTrendsInputs d = daily.Inputs();
+    EXPECT_EQ(d.sol, 172);
+    EXPECT_EQ(d.latitudeValue, 20);
+    EXPECT_EQ(d.view, MapViewFromAbove);
+    EXPECT_TRUE(d.directionGrid);
+    EXPECT_EQ(d.sunSize, 3);
+    EXPECT_TRUE(d.showTime);
+    EXPECT_EQ(d.canvasWidth, 640);
+
+    const PlanetOrbitInputs o = static_cast<PlanetOrbitSimulation*>(window->Tab(1))->Inputs();
+    EXPECT_EQ(o.tab, 1);
+    EXPECT_EQ(o.sol, 1);
+    EXPECT_FALSE(o.showSpecialLatitudes);
+    EXPECT_TRUE(o.perpendicular);
 }
 
 // The canvas paint and the export draw through the same routine: a tab's

@@ -2,6 +2,7 @@
 // The "Daily Trends" tab: the star's path through the local sky for one sol,
 // and the yearly declination graph.
 
+#include "diagrams/DailyTrendsDiagram.h"
 #include "window/SimulationTab.h"
 
 class QCheckBox;
@@ -11,12 +12,14 @@ class QSlider;
 
 namespace orrelux {
 
-class DailyTrendsTab : public SimulationTab {
+class DailyTrendsSimulation : public SimulationTab {
     Q_OBJECT
 public:
-    explicit DailyTrendsTab(OrreluxWindow& window);
+    explicit DailyTrendsSimulation(OrreluxWindow& window);
 
-    // Draws nothing yet: the diagram routine is still to come.
+    // The diagram's settings as the tab's controls show them.
+    DailyTrendsInputs Inputs() const;
+    // Draws nothing yet.
     void draw(Graphics& g) override;
 
     // The view menu changed: renames the grid check box, shows the sol line,

@@ -3,18 +3,21 @@
 // solar energy at two latitudes, their ranges over all latitudes, and the
 // star distance.
 
+#include "diagrams/YearlyTrendsDiagram.h"
 #include "window/SimulationTab.h"
 
 class QComboBox;
 
 namespace orrelux {
 
-class YearlyTrendsTab : public SimulationTab {
+class YearlyTrendsSimulation : public SimulationTab {
     Q_OBJECT
 public:
-    explicit YearlyTrendsTab(OrreluxWindow& window);
+    explicit YearlyTrendsSimulation(OrreluxWindow& window);
 
-    // Draws nothing yet: the diagram routine is still to come.
+    // The diagram's settings as the tab's controls show them.
+    YearlyTrendsInputs Inputs() const;
+    // Draws nothing yet.
     void draw(Graphics& g) override;
 
     QComboBox* Chart() const { return chart_; }

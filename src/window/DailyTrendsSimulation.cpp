@@ -1,4 +1,4 @@
-#include "window/DailyTrendsTab.h"
+#include "window/DailyTrendsSimulation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,9 +12,10 @@
 
 namespace orrelux {
 
-DailyTrendsTab::DailyTrendsTab(OrreluxWindow& window) : SimulationTab(window, DailyTrendsPage) {}
+DailyTrendsSimulation::DailyTrendsSimulation(OrreluxWindow& window)
+    : SimulationTab(window, DailyTrendsPage) {}
 
-void DailyTrendsTab::findOwnControls() {
+void DailyTrendsSimulation::findOwnControls() {
     view_ = Window().ViewDeclinationCirclePopupMenu();
     grid_ = Window().DirectionCheckBox();
     sunSize_ = Window().SunSizeSlider();
@@ -24,7 +25,7 @@ void DailyTrendsTab::findOwnControls() {
     showTime_ = Window().ShowTimeCheckBox();
 }
 
-bool DailyTrendsTab::bindOwn(const HandlerRow& row, QWidget& control) {
+bool DailyTrendsSimulation::bindOwn(const HandlerRow& row, QWidget& control) {
     if (row.family != HandlerFamily::DailyTrendsView) return false;
     auto* menu = qobject_cast<QComboBox*>(&control);
     if (!menu) return false;
@@ -32,12 +33,23 @@ bool DailyTrendsTab::bindOwn(const HandlerRow& row, QWidget& control) {
     return true;
 }
 
-void DailyTrendsTab::draw(Graphics&) {
-    // DrawDailyTrends(g, State(), inputs gathered from the sol and latitude
-    // lines, View(), Grid(), SunSize(), ShowTime()).
+DailyTrendsInputs DailyTrendsSimulation::Inputs() const {
+    DailyTrendsInputs inputs;
+    inputs.sol = Line(LineQuantity::Sol)->ScrollBar()->value();
+    inputs.latitudeValue = Line(LineQuantity::Latitude)->ScrollBar()->value();
+    inputs.view = view_->currentIndex();
+    inputs.directionGrid = grid_->isChecked();
+    inputs.sunSize = sunSize_->value();
+    inputs.showTime = showTime_->isChecked();
+    inputs.canvasWidth = DiagramCanvas()->width();
+    return inputs;
 }
 
-void DailyTrendsTab::ViewDeclinationCirclePopupMenu_Change(QComboBox& menu) {
+void DailyTrendsSimulation::draw(Graphics&) {
+    // DrawDailyTrends(g, State(), Inputs());
+}
+
+void DailyTrendsSimulation::ViewDeclinationCirclePopupMenu_Change(QComboBox& menu) {
     const int view = menu.currentIndex();
     if (view == 0)
         grid_->setText(QStringLiteral("North/South Grid"));

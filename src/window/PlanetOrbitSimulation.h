@@ -10,10 +10,10 @@ class QComboBox;
 
 namespace orrelux {
 
-class PlanetOrbitTab : public SimulationTab {
+class PlanetOrbitSimulation : public SimulationTab {
     Q_OBJECT
 public:
-    explicit PlanetOrbitTab(OrreluxWindow& window);
+    explicit PlanetOrbitSimulation(OrreluxWindow& window);
 
     // The diagram's settings as the tab's controls show them.
     PlanetOrbitInputs Inputs() const;

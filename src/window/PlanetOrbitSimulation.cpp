@@ -1,4 +1,4 @@
-#include "window/PlanetOrbitTab.h"
+#include "window/PlanetOrbitSimulation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,15 +8,16 @@
 
 namespace orrelux {
 
-PlanetOrbitTab::PlanetOrbitTab(OrreluxWindow& window) : SimulationTab(window, PlanetOrbitPage) {}
+PlanetOrbitSimulation::PlanetOrbitSimulation(OrreluxWindow& window)
+    : SimulationTab(window, PlanetOrbitPage) {}
 
-void PlanetOrbitTab::findOwnControls() {
+void PlanetOrbitSimulation::findOwnControls() {
     orbitView_ = Window().OrbitViewPopupMenu();
     specialLatitudes_ = Window().ShowSpecialLatitudesCheckBox();
     perpendicular_ = Window().OrbitPerpendicularCheckBox();
 }
 
-PlanetOrbitInputs PlanetOrbitTab::Inputs() const {
+PlanetOrbitInputs PlanetOrbitSimulation::Inputs() const {
     PlanetOrbitInputs inputs;
     inputs.tab = Index();
     inputs.sol = Line(LineQuantity::Sol)->ScrollBar()->value();
@@ -26,6 +27,6 @@ PlanetOrbitInputs PlanetOrbitTab::Inputs() const {
     return inputs;
 }
 
-void PlanetOrbitTab::draw(Graphics& g) { DrawPlanetOrbit(g, State(), Inputs()); }
+void PlanetOrbitSimulation::draw(Graphics& g) { DrawPlanetOrbit(g, State(), Inputs()); }
 
 }  // namespace orrelux

@@ -9,10 +9,10 @@ class QComboBox;
 
 namespace orrelux {
 
-class PlanetViewTab : public SimulationTab {
+class PlanetViewSimulation : public SimulationTab {
     Q_OBJECT
 public:
-    explicit PlanetViewTab(OrreluxWindow& window);
+    explicit PlanetViewSimulation(OrreluxWindow& window);
 
     // Draws nothing yet: the diagram routine is still to come.
     void draw(Graphics& g) override;

@@ -7,10 +7,10 @@ class QComboBox;
 
 namespace orrelux {
 
-class EarthComparisonTab : public SimulationTab {
+class EarthComparisonSimulation : public SimulationTab {
     Q_OBJECT
 public:
-    explicit EarthComparisonTab(OrreluxWindow& window);
+    explicit EarthComparisonSimulation(OrreluxWindow& window);
 
     // Draws nothing yet: the diagram routine is still to come.
     void draw(Graphics& g) override;
