@@ -20,6 +20,10 @@ namespace {
 
 constexpr std::size_t kTab = static_cast<std::size_t>(PlanetViewTab);
 
+// A crossing this close to the rim, as a share of the radius, is on it: a
+// latitude at the edge of polar day or night still has its sunrise there.
+constexpr double kRimTolerance = 1e-9;
+
 // Everything the view works with.
 struct EquatorScene {
     Graphics& g;
@@ -116,7 +120,7 @@ void DrawTerminatorLocation(EquatorScene& s, bool sunset) {
 
     g.SetForeColor(StarBeamColor);
     g.SetPenWidth(6);
-    if (s.R >= std::sqrt(x * x + y * y)) {
+    if (s.R * (1 + kRimTolerance) >= std::sqrt(x * x + y * y)) {
         const double px = s.cx + x;
         const double py = s.cy + y;
         const double bx = StarBeamLength * std::cos(s.D);
