@@ -10,9 +10,12 @@
 // canvas and the diagram export draw the same picture. It always works on
 // the Planet View tab's own element of the per-tab arrays.
 
+#include <QImage>
+
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "diagrams/Graphics.h"
 #include "diagrams/PlanetShading.h"
@@ -85,6 +88,28 @@ void FillLatitudeValueTable(LatitudeValueTable& table, const OrreluxModel& state
 // "37%", "2,975 Wh/m^2"); empty for the illumination modes and for a step
 // outside the table.
 std::string ValueText(const LatitudeValueTable& table, std::int64_t mode, std::int64_t step);
+
+// One of the concentric grey rings of the view from a pole: the band of
+// radii from inner to outer that it paints, in grey level 0..255.
+struct ShadingRing {
+    double inner = 0;
+    double outer = 0;
+    int grey = 0;
+};
+
+// What concentric rings paint when drawn one over the other in the given
+// order about the pixel corner (cx, cy): a later ring covers an earlier one
+// where their bands overlap. Each pixel takes the average over the radii
+// its width spans, so bands narrower than a pixel blend as they would on
+// screen, and outside every band the picture is transparent. The picture is
+// a square whose top-left corner is at (left, top) on the surface.
+struct ShadingRingsPicture {
+    QImage image;
+    std::int64_t left = 0;
+    std::int64_t top = 0;
+};
+ShadingRingsPicture PaintShadingRings(const std::vector<ShadingRing>& rings, std::int64_t cx,
+                                      std::int64_t cy);
 
 // The two views, each drawn on a surface the frame has prepared (font
 // "Helvetica", text size 16, colour ReadoutGrey, pen width 3R/300). They read

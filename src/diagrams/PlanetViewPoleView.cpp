@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "diagrams/DiagramColors.h"
 #include "diagrams/PlanetViewDiagram.h"
@@ -90,22 +91,33 @@ void DrawIlluminatedDisc(PoleScene& s, NightSidePoints& nightSide) {
 }
 
 // One grey circle per half degree of latitude of the hemisphere shown, the
-// pole a dot. Later circles cover earlier ones where they overlap.
+// pole a dot: in the north view from the equator inwards, ending with the
+// pole, in the south view from the pole outwards. Each circle is an outline
+// of the frame's pen width just inside its radius, and neighbouring circles
+// lie closer together than that, so a later circle covers part of an
+// earlier one. The 181 circles are painted as the one picture they make.
 void DrawShadingRings(PoleScene& s) {
     Graphics& g = s.g;
+    const double p = g.PenWidth();
     const std::int64_t first = s.north ? 180 : 0;
     const std::int64_t last = s.north ? 360 : 180;
+    std::vector<ShadingRing> rings;
+    rings.reserve(181);
     for (std::int64_t i = first; i <= last; ++i) {
         const int k = static_cast<int>(
             std::clamp<std::int64_t>(s.table.GreyLevelTable[static_cast<std::size_t>(i)], 0, 255));
-        g.SetForeColor(QColor(k, k, k));
         if (i == 0 || i == 360) {
-            g.FillOval(s.cx - 1, s.cy - 1, 2, 2);
+            rings.push_back({0, 1, k});  // the 2 x 2 dot at the pole
         } else {
             const double r = OvalRadius(s.R * std::cos((static_cast<double>(i) / 2 - 90) * s.dtr));
-            g.DrawOval(s.cx - r, s.cy - r, 2 * r, 2 * r);
+            rings.push_back({std::max(0.0, r - p), r, k});
         }
     }
+    const ShadingRingsPicture picture =
+        PaintShadingRings(rings, Int(s.cx), s.icy);
+    const double size = picture.image.width();
+    g.DrawPicture(picture.image, static_cast<double>(picture.left),
+                  static_cast<double>(picture.top), size, size);
 }
 
 // Diameters every 30 degrees.
@@ -260,6 +272,100 @@ void DrawLocation(PoleScene& s) {
 }
 
 }  // namespace
+
+ShadingRingsPicture PaintShadingRings(const std::vector<ShadingRing>& rings, std::int64_t cx,
+                                      std::int64_t cy) {
+    // The radii are sampled finely along one line from the centre, sample j
+    // at radius (j + 0.5) / kSamplesPerPixel; each ring paints its samples in
+    // turn, so the last one to cover a radius gives its colour (-1: none).
+    constexpr int kSamplesPerPixel = 16;
+    constexpr int kHalfWindow = kSamplesPerPixel / 2;
+    double extent = 0;
+    for (const ShadingRing& ring : rings)
+        if (std::isfinite(ring.outer)) extent = std::max(extent, ring.outer);
+    const int half = static_cast<int>(std::ceil(extent)) + 1;  // pixels from the centre to an edge
+    const int samples = (half + 1) * kSamplesPerPixel;
+    std::vector<int> grey(static_cast<std::size_t>(samples), -1);
+    for (const ShadingRing& ring : rings) {
+        if (!(ring.outer > ring.inner) || !std::isfinite(ring.inner)) continue;
+        const int from = std::max(0, static_cast<int>(std::ceil(ring.inner * kSamplesPerPixel - 0.5)));
+        const int to = std::min(samples - 1,
+                                static_cast<int>(std::floor(ring.outer * kSamplesPerPixel - 0.5)));
+        const int level = std::clamp(ring.grey, 0, 255);
+        for (int j = from; j <= to; ++j) grey[static_cast<std::size_t>(j)] = level;
+    }
+
+    // The colour of a pixel whose radius r has k = floor(r * kSamplesPerPixel):
+    // the average over the samples within half a pixel of r (k - 8 to k + 7),
+    // as much transparent as of them no ring covers.
+    std::vector<QRgb> colourAt(static_cast<std::size_t>(samples), 0);
+    int sum = 0;
+    int cover = 0;
+    auto take = [&](int j, int sign) {
+        if (j < 0 || j >= samples) return;
+        const int level = grey[static_cast<std::size_t>(j)];
+        if (level < 0) return;
+        sum += sign * level;
+        cover += sign;
+    };
+    for (int j = 0; j < kHalfWindow; ++j) take(j, +1);
+    for (int k = 0; k < samples; ++k) {
+        const int alpha = (255 * cover + kHalfWindow) / kSamplesPerPixel;
+        const int value = (sum + kHalfWindow) / kSamplesPerPixel;
+        colourAt[static_cast<std::size_t>(k)] = qRgba(value, value, value, alpha);
+        take(k - kHalfWindow, -1);
+        take(k + kHalfWindow, +1);
+    }
+
+    ShadingRingsPicture picture;
+    picture.left = cx - half;
+    picture.top = cy - half;
+    QImage& image = picture.image;
+    image = QImage(2 * half, 2 * half, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    // A pixel (column, row) from the centre, which is a pixel corner, has
+    // its middle at the squared radius (column + 0.5)² + (row + 0.5)², that
+    // is m + 0.5 with the whole number m = column (column + 1) + row (row + 1).
+    // Its colour depends on m alone; work it out once for each m, without a
+    // square root: sample k is the pixel's while (k + 1)² ≤ 256 (m + 0.5).
+    const std::int64_t squaredHalf = std::int64_t(half) * half;
+    std::vector<QRgb> colourBySquare(static_cast<std::size_t>(squaredHalf));
+    {
+        std::int64_t k = 0;
+        const std::int64_t perPixel2 = std::int64_t(kSamplesPerPixel) * kSamplesPerPixel;
+        for (std::int64_t m = 0; m < squaredHalf; ++m) {
+            const std::int64_t bound = perPixel2 * m + perPixel2 / 2;
+            while ((k + 1) * (k + 1) <= bound) ++k;
+            colourBySquare[static_cast<std::size_t>(m)] = colourAt[static_cast<std::size_t>(k)];
+        }
+    }
+
+    // The picture is the same in all eight octants: work out one and copy it.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    auto line = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+    for (int row = 0; row < half; ++row) {
+        const std::int64_t rowPart = std::int64_t(row) * (row + 1);
+        QRgb* const lower = line(half + row);
+        QRgb* const upper = line(half - 1 - row);
+        for (int column = row; column < half; ++column) {
+            const std::int64_t m = std::int64_t(column) * (column + 1) + rowPart;
+            if (m >= squaredHalf) break;
+            const QRgb pixel = colourBySquare[static_cast<std::size_t>(m)];
+            lower[half + column] = pixel;
+            lower[half - 1 - column] = pixel;
+            upper[half + column] = pixel;
+            upper[half - 1 - column] = pixel;
+            QRgb* const right = line(half + column);
+            QRgb* const left = line(half - 1 - column);
+            right[half + row] = pixel;
+            right[half - 1 - row] = pixel;
+            left[half + row] = pixel;
+            left[half - 1 - row] = pixel;
+        }
+    }
+    return picture;
+}
 
 void DrawPoleView(Graphics& g, const OrreluxModel& m, const PlanetViewInputs& in,
                   const PlanetViewLayout& layout, const LatitudeValueTable& table,
