@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include <cmath>
 
 #include "support/PlanetViewTestSupport.h"
@@ -170,33 +173,74 @@ TEST_F(PoleView, ALatitudeTouchingTheTerminatorMeetsItAtTheTouchingPoint) {
     }
 }
 
+// The grey of a pixel of a ring picture; the alpha must be full.
+int OpaqueGrey(const QImage& image, int x, int y) {
+    const QRgb p = image.pixel(x, y);
+    EXPECT_EQ(qAlpha(p), 255) << x << "," << y;
+    EXPECT_EQ(qRed(p), qGreen(p));
+    EXPECT_EQ(qRed(p), qBlue(p));
+    return qRed(p);
+}
+
+TEST(ShadingRings, LaterRingsCoverEarlierOnesWhereTheyOverlap) {
+    // Drawn from the outside in (the north view) and from the inside out
+    // (the south view): either way the ring drawn later shows.
+    const std::vector<ShadingRing> inwards = {{14, 20.5, 100}, {8, 15, 200}, {0, 9, 40}, {0, 1, 7}};
+    const std::vector<ShadingRing> outwards = {{0, 1, 7}, {0, 9, 40}, {8, 15, 200}, {14, 20.5, 100}};
+    for (bool in : {true, false}) {
+        SCOPED_TRACE(in ? "inwards" : "outwards");
+        const ShadingRingsPicture p = PaintShadingRings(in ? inwards : outwards, 300, 200);
+        // 22 pixels from the centre (a pixel corner) to each edge.
+        ASSERT_EQ(p.image.width(), 44);
+        ASSERT_EQ(p.image.height(), 44);
+        EXPECT_EQ(p.left, 278);
+        EXPECT_EQ(p.top, 178);
+        const int c = 22;  // the first pixel right of and below the centre
+        auto greyAt = [&](int dx, int dy) { return OpaqueGrey(p.image, c + dx, c + dy); };
+        EXPECT_EQ(greyAt(17, 0), 100);  // radius 17.5: only the outer ring
+        EXPECT_EQ(greyAt(11, 0), 200);  // 11.5
+        EXPECT_EQ(greyAt(4, 4), 40);    // 6.4
+        // Where two bands overlap the later one shows.
+        EXPECT_EQ(greyAt(14, 0), in ? 200 : 100);  // 14.5: both outer rings
+        EXPECT_EQ(greyAt(8, 0), in ? 40 : 200);    // 8.5
+        // The same in every octant: the centre is a pixel corner.
+        for (auto [x, y] : {std::pair{11, 3}, std::pair{3, 11}, std::pair{-12, 3}, std::pair{3, -12},
+                            std::pair{-12, -4}, std::pair{-4, -12}, std::pair{11, -4}, std::pair{-4, 11}})
+            EXPECT_EQ(p.image.pixel(c + x, c + y), p.image.pixel(c + 11, c + 3)) << x << "," << y;
+        // Half covered at the outer edge, nothing beyond it.
+        const QRgb edge = p.image.pixel(c + 20, c);  // radius 20.5
+        EXPECT_NEAR(qAlpha(edge), 128, 9);
+        EXPECT_EQ(qAlpha(p.image.pixel(c + 21, c)), 0);
+        EXPECT_EQ(qAlpha(p.image.pixel(0, 0)), 0);
+    }
+}
+
+TEST(ShadingRings, NothingDrawnForRingsWithoutABand) {
+    const double nan = std::nan("");
+    const ShadingRingsPicture p = PaintShadingRings({{5, 5, 9}, {nan, nan, 9}, {3, 2, 9}}, 10, 10);
+    for (int y = 0; y < p.image.height(); ++y)
+        for (int x = 0; x < p.image.width(); ++x) EXPECT_EQ(qAlpha(p.image.pixel(x, y)), 0);
+}
+
 TEST_F(PoleView, ShadingRingsOfTheHemisphereShown) {
-    for (std::size_t i = 0; i < LatitudeStepCount; ++i) v.table.GreyLevelTable[i] = std::int64_t(i % 256);
     v.table.DaylightHoursTable[270] = 15.4;
     for (double L : {45.0, 0.0, -45.0}) {
         SCOPED_TRACE(L);
         Draw({L, 10, 23.5, HoursDaylight});
-        std::vector<GraphicsCall> rings;
-        long dot = -1;
-        for (std::size_t k = 0; k < v.r.calls.size(); ++k) {
-            const GraphicsCall& c = v.r.calls[k];
-            if (c.op == GraphicsOp::DrawOval && c.penWidth == 2.15) rings.push_back(c);
-            if (c.op == GraphicsOp::FillOval) {
-                EXPECT_EQ(dot, -1);
-                dot = long(k);
-                EXPECT_EQ(c.args, (std::vector<double>{349, 342, 2, 2}));
-            }
+        // One picture of the rings about the centre (350, 343), covering the
+        // whole disc of radius 215 and a pixel more, before anything else of
+        // the view.
+        const auto pictures = v.r.Find(GraphicsOp::DrawPicture);
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0].args, (std::vector<double>{350 - 216, 343 - 216, 432, 432, 432, 432}));
+        for (const GraphicsCall& c : v.r.calls) {
+            if (c.op == GraphicsOp::DrawPicture) break;
+            EXPECT_TRUE(c.op == GraphicsOp::ForeColor || c.op == GraphicsOp::TextFont ||
+                        c.op == GraphicsOp::TextSize || c.op == GraphicsOp::PenWidth)
+                << c.op;
         }
-        ASSERT_EQ(rings.size(), 180u);
-        ASSERT_GE(dot, 0);
-        const bool north = L >= 0;
-        // The north view paints from the equator inwards and ends with the
-        // pole; the south view starts with the pole and ends at the equator.
-        EXPECT_EQ(v.r.calls[std::size_t(dot)].color, north ? QColor(104, 104, 104) : QColor(0, 0, 0));
-        EXPECT_EQ(rings.front().color, north ? QColor(180, 180, 180) : QColor(1, 1, 1));
-        EXPECT_EQ(rings.back().color, north ? QColor(103, 103, 103) : QColor(180, 180, 180));
-        EXPECT_DOUBLE_EQ(rings[north ? 0 : 179].args[2], 430);  // the equator on the rim
         EXPECT_TRUE(v.r.Find(GraphicsOp::FillPolygon).empty());
+        EXPECT_TRUE(v.r.Find(GraphicsOp::FillOval).empty());
         EXPECT_TRUE(v.Beams().empty());
         EXPECT_EQ(v.r.String(U("Illuminated Planet Viewed Above North Pole")), nullptr);
     }
@@ -213,6 +257,51 @@ TEST_F(PoleView, ShadingRingsOfTheHemisphereShown) {
     EXPECT_EQ(shown[1].color, kOrange);
     EXPECT_NEAR(shown[1].args[0], 499.85, 5e-3);
     EXPECT_NEAR(shown[1].args[1], 303.65, 5e-3);
+}
+
+// On a picture: each latitude's circle shows its own grey, the north view's
+// from the equator in to the pole, the south view's from the pole out.
+TEST(PlanetViewPicture, ShadingRingsShowEachLatitudesGrey) {
+    for (std::int64_t step : {270, 90}) {
+        SCOPED_TRACE(step);
+        const bool north = step > 180;
+        OrreluxModel m = OpenedModel();
+        PlanetViewInputs in;
+        in.PlanetViewVariable = LocalNoonSunAngle;
+        in.PlanetViewpoint = ViewFromPole;
+        in.sol = 172;
+        in.latitudeStep = step;
+        QImage image(700, 687, QImage::Format_RGB32);
+        QPainter painter(&image);
+        Graphics g(&painter, image.width(), image.height());
+        DrawPlanetView(g, m, in);
+        painter.end();
+
+        LatitudeValueTable table;
+        FillLatitudeValueTable(table, m, LocalNoonSunAngle, SolPosition{});
+        const double R = 215;
+        const double p = 3 * R / 300;
+        const double ringRadius = R * std::cos(45 * m.DtR);  // the selected latitude, in orange
+        // Down the vertical from the centre: pixel (349, 343 + k) has its
+        // middle at the radius hypot(0.5, k + 0.5).
+        for (int k = 5; k < 205; ++k) {
+            const double rho = std::hypot(0.5, k + 0.5);
+            if (std::fabs(rho - ringRadius) < 3) continue;
+            // The steps whose circles reach within a pixel of this radius.
+            int lo = 255, hi = 0;
+            for (int i = 1; i < 360; ++i) {
+                const bool shown = north ? i >= 180 : i <= 180;
+                const double r = R * std::cos((i / 2.0 - 90) * m.DtR);
+                if (!shown || r + 1 < rho - 0.5 || r - p - 1 > rho + 0.5) continue;
+                lo = std::min<int>(lo, int(table.GreyLevelTable[std::size_t(i)]));
+                hi = std::max<int>(hi, int(table.GreyLevelTable[std::size_t(i)]));
+            }
+            const QColor pixel = image.pixelColor(349, 343 + k);
+            EXPECT_GE(pixel.red(), lo - 1) << k;
+            EXPECT_LE(pixel.red(), hi + 1) << k;
+            EXPECT_EQ(pixel.red(), pixel.blue()) << k;
+        }
+    }
 }
 
 TEST_F(PoleView, SelectedLatitudeRingAndItsText) {
