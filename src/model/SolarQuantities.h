@@ -19,7 +19,9 @@ inline constexpr double SolarConstant = 1367;
 inline constexpr double SolarDtR = 3.141592654 / 180;
 
 // An angle with its sine, cosine and tangent, for callers that evaluate a
-// rule over a grid and want each angle's trigonometry computed once.
+// rule over a grid and want each angle's trigonometry computed once. The
+// overloads that take it compute from these the very values the plain
+// overloads compute from the degrees, so both give the same bits.
 struct AngleTrig {
     double degrees = 0;
     double sin = 0;
