@@ -322,6 +322,7 @@ ShadingRingsPicture PaintShadingRings(const std::vector<ShadingRing>& rings, std
     picture.top = cy - half;
     QImage& image = picture.image;
     image = QImage(2 * half, 2 * half, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return picture;  // no memory for a disc this large
     image.fill(Qt::transparent);
     // A pixel (column, row) from the centre, which is a pixel corner, has
     // its middle at the squared radius (column + 0.5)² + (row + 0.5)², that
