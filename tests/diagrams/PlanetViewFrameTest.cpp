@@ -226,5 +226,24 @@ TEST(PlanetViewTitles, AMenuIndexOutsideTheListDrawsNoTitle) {
     }
 }
 
+TEST(PlanetViewSurface, ASurfaceWithoutSizeDrawsNothingUnsound) {
+    for (auto [W, H] : {std::pair{0, 0}, std::pair{0, 685}, std::pair{700, 0}, std::pair{1, 1}}) {
+        for (std::int64_t mode = 0; mode <= 6; ++mode) {
+            for (std::int64_t viewpoint : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << W << "x" << H << " mode " << mode << " view " << viewpoint);
+                OrreluxModel m = OpenedModel();
+                Recording r(W, H);
+                PlanetViewInputs in;
+                in.PlanetViewVariable = mode;
+                in.PlanetViewpoint = viewpoint;
+                in.referenceLatitudes = true;
+                in.longitudes = true;
+                DrawPlanetView(r.g, m, in);
+                EXPECT_EQ(FirstUnsoundCall(r.calls), -1);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orrelux::test
