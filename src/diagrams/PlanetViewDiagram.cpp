@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "diagrams/DiagramColors.h"
+#include "diagrams/YearChartKit.h"  // ReadoutGrey
 #include "diagrams/ParameterReadout.h"
 #include "diagrams/PlanetViewSupport.h"
 #include "model/NumberFormat.h"

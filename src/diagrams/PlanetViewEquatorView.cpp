@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "diagrams/DiagramColors.h"
+#include "diagrams/YearChartKit.h"  // ReadoutGrey
 #include "diagrams/PlanetViewDiagram.h"
 #include "diagrams/PlanetViewSupport.h"
 #include "model/NumberFormat.h"

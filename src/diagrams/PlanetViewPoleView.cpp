@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "diagrams/DiagramColors.h"
+#include "diagrams/YearChartKit.h"  // ReadoutGrey
 #include "diagrams/PlanetViewDiagram.h"
 #include "diagrams/PlanetViewSupport.h"
 #include "model/NumberFormat.h"

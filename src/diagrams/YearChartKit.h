@@ -21,7 +21,6 @@
 #include <cstdint>
 #include <span>
 
-#include "diagrams/DiagramColors.h"
 #include "diagrams/Graphics.h"
 #include "model/OrreluxModel.h"
 
@@ -29,8 +28,8 @@ namespace orrelux {
 
 // --- Palette ----------------------------------------------------------------------------
 
-// ReadoutGrey, the colour of parameter read-outs and explanatory lines, is
-// shared by every diagram (DiagramColors.h).
+// Parameter read-outs and explanatory lines.
+inline const QColor ReadoutGrey{100, 100, 100};
 // The month bands of the sol axis.
 inline const QColor MonthBandColor{240, 255, 240};
 // The solstice and equinox lines and the season labels.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "diagrams/DiagramColors.h"
+#include "diagrams/YearChartKit.h"  // ReadoutGrey
 #include "diagrams/PlanetViewDiagram.h"
 #include "support/OrbitTestSupport.h"
 
