@@ -1,5 +1,9 @@
 #include "window/PlanetViewSimulation.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QScrollBar>
+
 #include "window/OrreluxWindow.h"
 
 namespace orrelux {
@@ -14,9 +18,19 @@ void PlanetViewSimulation::findOwnControls() {
     longitudes_ = Window().LongitudeCheckBox();
 }
 
+PlanetViewInputs PlanetViewSimulation::Inputs() const {
+    PlanetViewInputs inputs;
+    inputs.sol = Line(LineQuantity::Sol)->ScrollBar()->value();
+    inputs.latitudeStep = Line(LineQuantity::Latitude)->ScrollBar()->value();
+    inputs.PlanetViewVariable = illumination_->currentIndex();
+    inputs.PlanetViewpoint = viewPoint_->currentIndex();
+    inputs.referenceLatitudes = referenceLatitudes_->isChecked();
+    inputs.longitudes = longitudes_->isChecked();
+    return inputs;
+}
+
 void PlanetViewSimulation::draw(Graphics&) {
-    // The diagram routine is still to come: it reads the sol and latitude
-    // lines, Illumination(), ViewPoint(), ReferenceLatitudes() and Longitudes().
+    // DrawPlanetView(g, State(), Inputs());
 }
 
 }  // namespace orrelux

@@ -2,6 +2,7 @@
 // The "Planet View" tab: the illuminated planet seen from the equator or from
 // above a pole.
 
+#include "diagrams/PlanetViewDiagram.h"
 #include "window/SimulationTab.h"
 
 class QCheckBox;
@@ -14,7 +15,9 @@ class PlanetViewSimulation : public SimulationTab {
 public:
     explicit PlanetViewSimulation(OrreluxWindow& window);
 
-    // Draws nothing yet: the diagram routine is still to come.
+    // The diagram's settings as the tab's controls show them.
+    PlanetViewInputs Inputs() const;
+    // Draws nothing yet.
     void draw(Graphics& g) override;
 
     QComboBox* Illumination() const { return illumination_; }

@@ -296,7 +296,7 @@ TEST_F(SimulationTabs, ALineShowsAndHidesItsFiveControls) {
     expectHidden(false);
 }
 
-TEST_F(SimulationTabs, TrendTabsGatherTheirDiagramsInputsFromTheirControls) {
+TEST_F(SimulationTabs, TabsGatherTheirDiagramsInputsFromTheirControls) {
     const auto& yearly = *static_cast<YearlyTrendsSimulation*>(window->Tab(4));
     window->YearlyTrendsPopupMenu()->setCurrentIndex(6);
     window->YearlyLatScrollBar1()->setValue(300);
@@ -324,6 +324,20 @@ TEST_F(SimulationTabs, TrendTabsGatherTheirDiagramsInputsFromTheirControls) {
     EXPECT_EQ(d.sunSize, 3);
     EXPECT_TRUE(d.showTime);
     EXPECT_EQ(d.canvasWidth, 640);
+
+    const auto& view = *static_cast<PlanetViewSimulation*>(window->Tab(2));
+    window->SolScrollBarB()->setValue(80);
+    window->LatitudeScrollBarB()->setValue(355);
+    window->PlanetViewPopupMenu()->setCurrentIndex(5);
+    window->ViewPlanetPopupMenu()->setCurrentIndex(1);
+    window->LongitudeCheckBox()->setChecked(true);
+    const PlanetViewInputs v = view.Inputs();
+    EXPECT_EQ(v.sol, 80);
+    EXPECT_EQ(v.latitudeStep, 355);
+    EXPECT_EQ(v.PlanetViewVariable, 5);
+    EXPECT_EQ(v.PlanetViewpoint, 1);
+    EXPECT_FALSE(v.referenceLatitudes);
+    EXPECT_TRUE(v.longitudes);
 
     const PlanetOrbitInputs o = static_cast<PlanetOrbitSimulation*>(window->Tab(1))->Inputs();
     EXPECT_EQ(o.tab, 1);
