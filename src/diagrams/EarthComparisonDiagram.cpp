@@ -99,25 +99,30 @@ void drawYearChartFrame(Scene& s) {
     ParameterReadout(g, f.right - 100, f.top + 60, kAllLines, s.m, EarthComparisonTab);
 }
 
-double yearQuantity(TrendVariable chart, double L, double D, double F) {
+// The quantity of year charts 0 to 2 (chart 3 needs the flux as well).
+double yearQuantity(TrendVariable chart, double L, double D) {
     switch (chart) {
         case 0: return DaylightHours(L, D);
         case 1: return NoonSunAngle(L, D);
-        case 2: return PeakEnergyPercent(L, D);
-        default: return DailySolarEnergy(L, D, F);
+        default: return PeakEnergyPercent(L, D);
     }
 }
 
 // One body's series of a year chart at latitude L.
 void fillSeries(TrendVariable chart, double L, const std::array<double, 366>& dec,
                 const UnitOrbit& orbit, double pi, std::array<double, 366>& values) {
-    for (std::size_t sol = 1; sol <= 365; ++sol) {
-        const double F =
-            chart == 3 ? StarFlux(SolOrbitAngle(static_cast<double>(sol), pi), orbit.a, orbit.b,
-                                  orbit.c)
-                       : 0;
-        values[sol] = yearQuantity(chart, L, dec[sol], F);
+    if (chart == 3) {
+        // The latitude's trigonometry once, each sol's once: the same
+        // arguments and arithmetic as from the degrees, so the same bits.
+        const AngleTrig latitude = TrigOf(L);
+        for (std::size_t sol = 1; sol <= 365; ++sol) {
+            const double F = StarFlux(SolOrbitAngle(static_cast<double>(sol), pi), orbit.a,
+                                      orbit.b, orbit.c);
+            values[sol] = DailySolarEnergy(latitude, TrigOf(dec[sol]), F);
+        }
+        return;
     }
+    for (std::size_t sol = 1; sol <= 365; ++sol) values[sol] = yearQuantity(chart, L, dec[sol]);
 }
 
 void drawYearChart(Scene& s) {

@@ -332,6 +332,47 @@ TEST_F(EarthComparison, YearChartSeriesAtTheTabsLatitude) {
     }
 }
 
+TEST_F(EarthComparison, YearSeriesAreTheQuantitiesAsWrittenAtEveryLatitude) {
+    Recording none(800, 700);
+    none.g.SetRecorder(nullptr);
+    SetPlanet(133, 250, 17);
+    const UnitOrbit planetOrbit = UnitOrbitOf(m.Eccentricity[5]);
+    for (int value : SweepValues(360)) {
+        in.latitudeValue = value;
+        const double L = static_cast<double>(value) / 2 - 90;
+        for (TrendVariable chart = 0; chart <= 3; ++chart) {
+            in.chart = chart;
+            DrawEarthComparison(none.g, m, in, work);
+            for (std::size_t sol = 1; sol <= 365; ++sol) {
+                const double E = SolOrbitAngle(static_cast<double>(sol), m.Pi);
+                const double Fp = StarFlux(E, planetOrbit.a, planetOrbit.b, planetOrbit.c);
+                const double Fe = StarFlux(E, 1.0, std::sqrt(0.99972111), 0.0167);
+                double planet = 0, earth = 0;
+                switch (chart) {
+                    case 0:
+                        planet = DaylightHours(L, work.pDec[sol]);
+                        earth = DaylightHours(L, work.eDec[sol]);
+                        break;
+                    case 1:
+                        planet = NoonSunAngle(L, work.pDec[sol]);
+                        earth = NoonSunAngle(L, work.eDec[sol]);
+                        break;
+                    case 2:
+                        planet = PeakEnergyPercent(L, work.pDec[sol]);
+                        earth = PeakEnergyPercent(L, work.eDec[sol]);
+                        break;
+                    default:
+                        planet = DailySolarEnergy(L, work.pDec[sol], Fp);
+                        earth = DailySolarEnergy(L, work.eDec[sol], Fe);
+                        break;
+                }
+                ASSERT_EQ(work.pValue[sol], planet) << value << " chart " << chart << " sol " << sol;
+                ASSERT_EQ(work.eValue[sol], earth) << value << " chart " << chart << " sol " << sol;
+            }
+        }
+    }
+}
+
 TEST_F(EarthComparison, AtThePolesTheSeriesFollowTheSignOfTheDeclination) {
     SetPlanet(133, 250, 17);
     for (int value : {0, 360}) {
