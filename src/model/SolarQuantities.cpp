@@ -6,7 +6,25 @@ namespace orrelux {
 
 namespace {
 constexpr double Pi = 3.141592654;
+
+struct HourAngle {
+    double h;
+    double sinH;
+};
+HourAngle hourAngleOf(double x) {
+    const double h = std::acos(x);
+    return {h, std::sin(h)};
 }
+// Where the star never sets (x clamped to -1) or never rises (x clamped to 1).
+const HourAngle& neverSets() {
+    static const HourAngle angle = hourAngleOf(-1);
+    return angle;
+}
+const HourAngle& neverRises() {
+    static const HourAngle angle = hourAngleOf(1);
+    return angle;
+}
+}  // namespace
 
 AngleTrig TrigOf(double degrees) {
     const double radians = degrees * SolarDtR;
@@ -71,13 +89,21 @@ double DailySolarEnergyWh(const AngleTrig& L, const AngleTrig& D, double F) {
     } else if (D.degrees == 90) {
         Q = L.degrees > 0 ? L.sin * (F * Pi) : 0;
     } else {
-        double x = D.tan * (-L.tan);
-        if (x < -1)
-            x = -1;
-        else if (x > 1)
-            x = 1;
-        const double h = std::acos(x);  // hour angle of sunset
-        Q = ((h * (D.sin * L.sin)) + (std::sin(h) * (D.cos * L.cos))) * F;
+        const double x = D.tan * (-L.tan);
+        // The hour angle of sunset and its sine; where the star never sets
+        // or never rises they are those of the clamped -1 or 1, worked out once.
+        double h, sinH;
+        if (x <= -1) {
+            h = neverSets().h;
+            sinH = neverSets().sinH;
+        } else if (x >= 1) {
+            h = neverRises().h;
+            sinH = neverRises().sinH;
+        } else {
+            h = std::acos(x);
+            sinH = std::sin(h);
+        }
+        Q = ((h * (D.sin * L.sin)) + (sinH * (D.cos * L.cos))) * F;
     }
     return Q < 0 ? 0 : Q;
 }
