@@ -78,11 +78,18 @@ std::vector<std::vector<double>> Args(const std::vector<GraphicsCall>& calls) {
 // --- The paint as a whole -------------------------------------------------------------
 
 TEST_F(EarthComparison, EveryPaintStartsWhiteAndWritesTheLatitudeAndBothDistances) {
+    // The model's own year, its solstices and seasons are not the diagram's.
+    m.yDec.fill(7);
+    m.SolWinterSolstice = 77;
+    m.solsSummer = 78;
     for (TrendVariable chart : {0, 5, 8, 9}) {
         SCOPED_TRACE(chart);
         m.rDistance.fill(0);
         m.eDistance.fill(0);
         Draw(chart);
+        EXPECT_EQ(m.yDec[172], 7);
+        EXPECT_EQ(m.SolWinterSolstice, 77);
+        EXPECT_EQ(m.solsSummer, 78);
         ASSERT_GE(r.calls.size(), 3u);
         EXPECT_EQ(r.calls[1].op, GraphicsOp::FillRect);
         EXPECT_EQ(r.calls[1].color, kWhite);
@@ -143,6 +150,28 @@ TEST_F(EarthComparison, LatitudeControlsFollowTheChart) {
                                                "LatitudeOutLabelE", "LatitudeDecreaseCanvasE",
                                                "LatitudeIncreaseCanvasE"}));
     EXPECT_EQ(visible, std::vector<bool>(5, false));
+}
+
+TEST_F(EarthComparison, ASecondPaintDrawsTheSameAndLeavesTheSameState) {
+    SetPlanet(100, 120, 200);
+    in.latitudeValue = 123;
+    for (TrendVariable chart : {0, 3, 7, 8}) {
+        Draw(chart);
+        const std::vector<GraphicsCall> first = r.calls;
+        const OrreluxModel before = m;
+        Draw(chart);
+        ASSERT_EQ(r.calls.size(), first.size()) << chart;
+        for (std::size_t k = 0; k < first.size(); ++k) {
+            EXPECT_EQ(r.calls[k].op, first[k].op) << chart << " call " << k;
+            EXPECT_EQ(r.calls[k].args, first[k].args) << chart << " call " << k;
+            EXPECT_EQ(r.calls[k].text, first[k].text) << chart << " call " << k;
+            EXPECT_EQ(r.calls[k].color, first[k].color) << chart << " call " << k;
+        }
+        EXPECT_EQ(m.rDistance, before.rDistance);
+        EXPECT_EQ(m.eDistance, before.eDistance);
+        EXPECT_EQ(m.Latitude, before.Latitude);
+        EXPECT_EQ(m.LatitudeOut, before.LatitudeOut);
+    }
 }
 
 TEST_F(EarthComparison, ReadsItsOwnTabWhateverTheOtherTabsHold) {
@@ -462,8 +491,11 @@ TEST_F(EarthComparison, TheTabsParametersMoveOnlyThePlanetsCurve) {
 }
 
 TEST_F(EarthComparison, PlanetWithoutTilt) {
-    Draw(5);
-    const LatitudeExtremes earthBefore = work.earthRanges;
+    std::vector<std::vector<std::vector<double>>> earthCurves;
+    for (TrendVariable chart : {4, 5, 6}) {
+        Draw(chart);
+        earthCurves.push_back(Args(EarthLines()));
+    }
     SetPlanet(0, 17, 256);
     Draw(0);
     for (std::size_t sol = 1; sol <= 365; ++sol) {
@@ -475,10 +507,9 @@ TEST_F(EarthComparison, PlanetWithoutTilt) {
     for (TrendVariable chart : {4, 5, 6}) {
         Draw(chart);
         for (double range : work.planetRanges.LatitudeRange) ASSERT_EQ(range, 0) << chart;
-        if (chart == 5) {
-            EXPECT_EQ(std::memcmp(&work.earthRanges, &earthBefore, sizeof earthBefore), 0);
-        }
         for (const auto& l : PlanetLines()) EXPECT_EQ(l.args[1], 595);
+        EXPECT_EQ(Args(EarthLines()), earthCurves[static_cast<std::size_t>(chart - 4)]) << chart;
+        EXPECT_GT(work.earthRanges.LatitudeRange[0], 0) << chart;  // Earth keeps its seasons
     }
     Draw(7);
     EXPECT_EQ(work.planetRanges.LatitudeRange[0], 0);
