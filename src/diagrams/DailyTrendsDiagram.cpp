@@ -6,6 +6,7 @@
 
 #include "diagrams/DiagramColors.h"
 #include "diagrams/ParameterReadout.h"
+#include "diagrams/YearChartKit.h"
 
 namespace orrelux {
 

@@ -1,12 +1,10 @@
 #pragma once
-// Colours that several diagrams share.
+// Colours that several diagrams share and that no chart kit owns.
 
 #include <QColor>
 
 namespace orrelux {
 
-// Read-outs and explanatory lines.
-inline const QColor ReadoutGrey{100, 100, 100};
 // The local horizon.
 inline const QColor HorizonColor{0, 200, 0};
 

@@ -10,6 +10,7 @@
 #include "support/OrbitTestSupport.h"
 #include "diagrams/DailyTrendsDiagram.h"
 #include "diagrams/DiagramColors.h"
+#include "diagrams/YearChartKit.h"
 
 namespace orrelux::test {
 namespace {
