@@ -426,17 +426,21 @@ TEST_F(MapView, NoSunsAndNoFlagsAtSunSizeZero) {
 // The flags do not depend on the canvas the tab reports nor on the surface
 // drawn on: the screen and the exported picture colour the suns alike.
 TEST_F(MapView, SameFlagsOnEverySurfaceAndCanvasWidth) {
+    // Obliquity 0 puts the pole's whole path on the horizon, where a frame
+    // built on the canvas's width would decide differently for some widths
+    // (713, for one).
     for (std::int64_t value : {360, 270, 180, 90, 0}) {
-        for (std::int64_t sol : {1, 80, 172, 265}) {
+        for (std::int64_t sol : {0, 1, 80, 172, 265}) {
             SCOPED_TRACE(testing::Message() << value << " sol " << sol);
             SetLatitudeValue(value);
-            in.sol = sol;
+            m.UpdateVariableOutput(DailyTrendsTab, ObliquityKind, sol == 0 ? 0 : 47);
+            in.sol = std::max<std::int64_t>(sol, 1);
             std::set<std::vector<std::int64_t>> seen;
             std::set<std::vector<bool>> colours;
             struct Surface {
                 int W, H, canvas;
-            } const surfaces[] = {{700, 685, 700}, {800, 700, 700}, {800, 700, 1013},
-                                  {1500, 900, 1500}};
+            } const surfaces[] = {{700, 685, 700}, {800, 700, 700}, {800, 700, 713},
+                                  {713, 685, 713}, {1500, 900, 1500}};
             for (const auto& s : surfaces) {
                 Recording pic(s.W, s.H);
                 in.canvasWidth = s.canvas;
