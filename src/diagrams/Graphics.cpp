@@ -6,14 +6,10 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <map>
 #include <numbers>
 #include <ostream>
-#include <tuple>
-#include <vector>
 
 namespace orrelux {
 
@@ -33,71 +29,6 @@ QFont makeFont(const QString& family, double size, bool bold) {
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     font.setBold(bold);
     return font;
-}
-
-// True when the painter maps the surface's pixels one to one onto the
-// device's, shifted by whole pixels at most.
-bool pixelAligned(const QPainter& painter) {
-    const QTransform t = painter.deviceTransform();
-    if (t.type() > QTransform::TxTranslate) return false;
-    return t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
-}
-
-// Small filled ovals (rim marks, hourly suns) are drawn by the hundred: they
-// are painted from a coverage picture made once per size, colour and
-// position within the pixel, which is far cheaper than rasterising an
-// outline each time. The picture holds the exact area of each pixel inside
-// the ellipse, sampled in 16 rows per pixel, each row measured exactly.
-constexpr double kSpriteOvalLimit = 32;
-
-QImage ovalSprite(double fx, double fy, double w, double h, const QColor& color) {
-    const int iw = static_cast<int>(std::ceil(fx + w));
-    const int ih = static_cast<int>(std::ceil(fy + h));
-    std::vector<double> coverage(static_cast<std::size_t>(iw) * static_cast<std::size_t>(ih));
-    constexpr int rows = 16;
-    const double a = w / 2;
-    const double b = h / 2;
-    const double ex = fx + a;
-    const double ey = fy + b;
-    for (int row = 0; row < ih; ++row) {
-        for (int k = 0; k < rows; ++k) {
-            const double t = (row + (k + 0.5) / rows - ey) / b;
-            if (!(std::fabs(t) < 1)) continue;
-            const double half = a * std::sqrt(1 - t * t);
-            const double xa = ex - half;
-            const double xb = ex + half;
-            const int first = std::max(0, static_cast<int>(std::floor(xa)));
-            const int last = std::min(iw, static_cast<int>(std::ceil(xb)));
-            for (int col = first; col < last; ++col) {
-                const double overlap = std::min(xb, col + 1.0) - std::max(xa, double(col));
-                if (overlap > 0)
-                    coverage[static_cast<std::size_t>(row * iw + col)] += overlap / rows;
-            }
-        }
-    }
-    QImage sprite(iw, ih, QImage::Format_ARGB32_Premultiplied);
-    for (int row = 0; row < ih; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(sprite.scanLine(row));
-        for (int col = 0; col < iw; ++col) {
-            const double c =
-                std::clamp(coverage[static_cast<std::size_t>(row * iw + col)], 0.0, 1.0);
-            const double alpha = color.alpha() * c;
-            auto channel = [&](int v) { return static_cast<int>(std::lround(v * alpha / 255)); };
-            line[col] = qRgba(channel(color.red()), channel(color.green()), channel(color.blue()),
-                              static_cast<int>(std::lround(alpha)));
-        }
-    }
-    return sprite;
-}
-
-const QImage& cachedOvalSprite(double fx, double fy, double w, double h, const QColor& color) {
-    using Key = std::tuple<double, double, double, double, QRgb>;
-    thread_local std::map<Key, QImage> cache;
-    const Key key{fx, fy, w, h, color.rgba()};
-    auto found = cache.find(key);
-    if (found != cache.end()) return found->second;
-    if (cache.size() >= 1024) cache.clear();
-    return cache.emplace(key, ovalSprite(fx, fy, w, h, color)).first->second;
 }
 
 }  // namespace
@@ -186,20 +117,6 @@ void Graphics::applyFont(double size, bool bold, const QString& family) const {
 void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
     record(GraphicsOp::DrawLine, {x1, y1, x2, y2});
     if (!painter_ || !finite({x1, y1, x2, y2})) return;
-    // A horizontal or vertical line with flat ends covers exactly a
-    // rectangle; filling it is much cheaper than stroking. Lines up to one
-    // pixel wide are drawn one pixel wide, as a stroke draws them.
-    if ((x1 == x2) != (y1 == y2) &&
-        painter_->deviceTransform().type() <= QTransform::TxTranslate) {
-        const double w = std::max(penWidth_, 1.0);
-        if (y1 == y2)
-            painter_->fillRect(QRectF(std::min(x1, x2), y1 - w / 2, std::fabs(x2 - x1), w),
-                               color_);
-        else
-            painter_->fillRect(QRectF(x1 - w / 2, std::min(y1, y2), w, std::fabs(y2 - y1)),
-                               color_);
-        return;
-    }
     QPen pen(color_, std::max(penWidth_, 1e-3), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     painter_->setPen(pen);
     painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
@@ -225,13 +142,6 @@ void Graphics::DrawRect(double x, double y, double w, double h) {
 void Graphics::FillOval(double x, double y, double w, double h) {
     record(GraphicsOp::FillOval, {x, y, w, h});
     if (!painter_ || !finite({x, y, w, h})) return;
-    if (w > 0 && h > 0 && w <= kSpriteOvalLimit && h <= kSpriteOvalLimit &&
-        pixelAligned(*painter_)) {
-        const double left = std::floor(x);
-        const double top = std::floor(y);
-        painter_->drawImage(QPointF(left, top), cachedOvalSprite(x - left, y - top, w, h, color_));
-        return;
-    }
     painter_->setPen(Qt::NoPen);
     painter_->setBrush(color_);
     painter_->drawEllipse(QRectF(x, y, w, h));

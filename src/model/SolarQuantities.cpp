@@ -74,9 +74,9 @@ double NoonSunAngle(double L, double D) {
     return A;
 }
 
-double PeakEnergyPercent(double L, double D) {
-    return 100 * std::sin(NoonSunAngle(L, D) * SolarDtR);
-}
+double PeakEnergyFraction(double L, double D) { return std::sin(NoonSunAngle(L, D) * SolarDtR); }
+
+double PeakEnergyPercent(double L, double D) { return 100 * PeakEnergyFraction(L, D); }
 
 double DailySolarEnergyWh(const AngleTrig& L, const AngleTrig& D, double F) {
     double Q;

@@ -45,7 +45,9 @@ double NoonSunAngleUnclipped(double L, double D);
 // The same, 0 whenever the star stays below the horizon at noon.
 double NoonSunAngle(double L, double D);
 
-// The noon energy as a percentage of its peak: 100 × sin(noon angle).
+// The noon energy as a share of its peak, 0 to 1: sin(noon angle).
+double PeakEnergyFraction(double L, double D);
+// The same as a percentage: 100 × sin(noon angle).
 double PeakEnergyPercent(double L, double D);
 
 // Total daily solar energy on horizontal ground, with F the StarFlux of the

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <functional>
 #include <numbers>
 
 #include "diagrams/Graphics.h"
@@ -94,68 +93,6 @@ TEST(GraphicsPixelTest, FillsHaveNoOutline) {
     // The polygon too.
     EXPECT_TRUE(isWhite(image, 80, 18));
     EXPECT_TRUE(isWhite(image, 68, 21));
-}
-
-// Small ovals and horizontal or vertical lines take cheaper routes than a
-// general outline: they must look like the painter's own shapes, also on a
-// painter that scales (as on a high-density screen).
-TEST(GraphicsPixelTest, SmallOvalsAndStraightLinesLookLikeThePaintersShapes) {
-    struct Case {
-        const char* what;
-        double scale;
-        std::function<void(Graphics&)> ours;
-        std::function<void(QPainter&)> painters;
-    };
-    const QColor ink(0, 0, 120);
-    auto oval = [&](double x, double y, double w, double h, double scale = 1) {
-        return Case{"oval", scale, [=](Graphics& g) { g.FillOval(x, y, w, h); },
-                    [=](QPainter& p) {
-                        p.setPen(Qt::NoPen);
-                        p.setBrush(ink);
-                        p.drawEllipse(QRectF(x, y, w, h));
-                    }};
-    };
-    auto line = [&](double x1, double y1, double x2, double y2, double width) {
-        return Case{"line", 1,
-                    [=](Graphics& g) {
-                        g.SetPenWidth(width);
-                        g.DrawLine(x1, y1, x2, y2);
-                    },
-                    [=](QPainter& p) {
-                        p.setPen(QPen(ink, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-                        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-                    }};
-    };
-    const Case cases[] = {
-        oval(30, 30, 2, 2),       oval(40.5, 20.25, 5, 5),    oval(20, 50, 16, 16),
-        oval(60, 60, 4, 9),       oval(10, 10, 8, 8, 2),      line(10, 50, 90, 50, 1),
-        line(10, 60.5, 90, 60.5, 1), line(70.3, 5, 70.3, 95, 1), line(10, 80, 90, 80, 2),
-        line(20.25, 90, 20.25, 10, 2),
-    };
-    // Darkness of a pixel, 0 for white.
-    auto dark = [](const QImage& image, int x, int y) { return 255 - image.pixelColor(x, y).red(); };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Surface ours, theirs;
-        ours.painter.scale(c.scale, c.scale);
-        theirs.painter.scale(c.scale, c.scale);
-        ours.g->SetForeColor(ink);
-        c.ours(*ours.g);
-        c.painters(theirs.painter);
-        const QImage& a = ours.done();
-        const QImage& b = theirs.done();
-        long total = 0, reference = 0;
-        int worst = 0;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 100; ++x) {
-                total += dark(a, x, y);
-                reference += dark(b, x, y);
-                worst = std::max(worst, std::abs(dark(a, x, y) - dark(b, x, y)));
-            }
-        ASSERT_GT(reference, 0);
-        EXPECT_NEAR(double(total) / double(reference), 1.0, 0.05);
-        EXPECT_LE(worst, 64);
-    }
 }
 
 QRect stringInk(double size, double x, double y, const QString& text = "H") {
