@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "diagrams/KeptLayer.h"
 #include "diagrams/YearChartKit.h"
 
 namespace orrelux {
@@ -140,23 +141,36 @@ void DrawMapView(Graphics& g, OrreluxModel& state, const DailyTrendsLayout& layo
     g.DrawString(QStringLiteral("Looking down from zenith."), W - 220, 30);
     g.DrawString(QStringLiteral("Use to navigate by sun and shadow."), W - 260, 50);
 
-    // The ground, on the surface's exact middle.
+    // The ground, the cross, the letters and the grid change only with the
+    // surface's size, the grid's switch and the poles: they are kept from
+    // one paint to the next.
     domeArc.ArcAngle = kDiscSweep;
     domeArc.StartAngle = 0;
     domeArc.Width = 2 * R;
     domeArc.Height = domeArc.Width;
     domeArc.FillColor = MapDiscColor;
-    g.DrawObject(domeArc, static_cast<double>(W) / 2, static_cast<double>(H) / 2);
+    const double letters = L == 90 ? 1 : L == -90 ? -1 : 0;
+    const double ground[] = {R, cx, cy, dtr, in.directionGrid ? 1.0 : 0.0, letters,
+                             domeArc.ArcAngle};
+    // The disc with the letters round it.
+    const QRect around(static_cast<int>(std::floor(cx - R)) - 40,
+                       static_cast<int>(std::floor(cy - R)) - 40,
+                       static_cast<int>(std::ceil(2 * R)) + 80,
+                       static_cast<int>(std::ceil(2 * R)) + 80);
+    DrawKeptLayer(g, QStringLiteral("map ground"), ground, around, [&](Graphics& layer) {
+        // The ground, on the surface's exact middle.
+        layer.DrawObject(domeArc, static_cast<double>(W) / 2, static_cast<double>(H) / 2);
 
-    // The cross through the centre: east-west, then north-south.
-    g.SetForeColor(kWhite);
-    g.SetPenWidth(1);
-    g.DrawLine(cx - R, cy, cx + R, cy);
-    g.DrawLine(cx, cy - R, cx, cy + R);
+        // The cross through the centre: east-west, then north-south.
+        layer.SetForeColor(kWhite);
+        layer.SetPenWidth(1);
+        layer.DrawLine(cx - R, cy, cx + R, cy);
+        layer.DrawLine(cx, cy - R, cx, cy + R);
 
-    CompassLetters(g, L, R, cx, cy);
+        CompassLetters(layer, L, R, cx, cy);
 
-    if (in.directionGrid) DirectionGrid(g, R, cx, cy, dtr);
+        if (in.directionGrid) DirectionGrid(layer, R, cx, cy, dtr);
+    });
 
     // The path: the star's daily circle seen from above, the side views'
     // construction with the latitude turned by a quarter.
@@ -181,7 +195,12 @@ void DrawMapView(Graphics& g, OrreluxModel& state, const DailyTrendsLayout& layo
     if (!(s > 0)) return;
 
     SunAboveBelowHorizon(state, DailyTrendsTab);
+    // Every sun and every label stands on whole pixels and looks the same
+    // wherever it stands: each is painted once and then stamped.
     const double half = real(s) / 2;
+    const double sunSize[] = {real(s)};
+    const int sunBox = static_cast<int>(s) + 2;
+    const double hemisphere = L >= 0 ? 1 : -1;
     for (int i = 0; i <= 350; i += 15) {
         const std::size_t k = static_cast<std::size_t>(i / 15);
         const double t = static_cast<double>(i) * dtr;
@@ -190,13 +209,23 @@ void DrawMapView(Graphics& g, OrreluxModel& state, const DailyTrendsLayout& layo
         // On the equator the path lies flat along the east-west line: every
         // sun is drawn as above the horizon.
         g.SetForeColor(state.SunSolNight[k] == 1 || L == 0 ? SunAboveColor : kSunBelowColor);
-        g.FillOval((real(x) - half) + 1, (real(y) - half) + 1, real(s), real(s));
+        const QRect sunAt(static_cast<int>(x) - sunBox, static_cast<int>(y) - sunBox,
+                          2 * sunBox, 2 * sunBox);
+        DrawKeptLayer(g, QStringLiteral("map sun"), sunSize, sunAt, [&](Graphics& stamp) {
+            stamp.FillOval((real(x) - half) + 1, (real(y) - half) + 1, real(s), real(s));
+        }, LayerPlace::Movable);
         if (in.showTime) {
             g.SetForeColor(kBlack);
             g.SetTextSize(16);
             const MapHourLabel& label = kMapHourLabels[k];
-            g.DrawString(QString::fromLatin1(L >= 0 ? label.northern : label.southern),
-                         real(x + label.dx), real(y + label.dy));
+            const std::int64_t lx = x + label.dx;
+            const std::int64_t ly = y + label.dy;
+            const double which[] = {real(static_cast<std::int64_t>(k)), hemisphere};
+            const QRect labelAt(static_cast<int>(lx) - 4, static_cast<int>(ly) - 20, 40, 28);
+            DrawKeptLayer(g, QStringLiteral("map hour label"), which, labelAt, [&](Graphics& stamp) {
+                stamp.DrawString(QString::fromLatin1(L >= 0 ? label.northern : label.southern),
+                                 real(lx), real(ly));
+            }, LayerPlace::Movable);
         }
     }
 }

@@ -1,7 +1,9 @@
 #include "diagrams/DeclinationGraph.h"
 
 #include <string>
+#include <vector>
 
+#include "diagrams/KeptLayer.h"
 #include "diagrams/ParameterReadout.h"
 #include "diagrams/YearChartKit.h"
 
@@ -46,23 +48,37 @@ void DeclinationGraph(Graphics& g, OrreluxModel& state, const DailyTrendsInputs&
     SetSolScale(f);
 
     // The axes and titles first, so that the season lines lie over them.
-    MonthBands(g, f, BandEdges::Exact);
-    g.SetPenHeight(1);
-    ChartFrameBorder(g, f);
-    g.SetTextFont(kFont);
-    ChartTitle(g, QStringLiteral("Daily Solar Declination"), static_cast<double>(W) / 2 - 100,
-               f.top - 30);
-    MonthTicksAndLabels(g, f);
-    ValueAxis(g, f, DeclinationAxis);
-    SolAxisTitle(g, f);
+    // They change only with the surface's size, and are kept.
+    const QRect whole(0, 0, W, g.Height());
+    DrawKeptLayer(g, QStringLiteral("declination axes"), {}, whole, [&](Graphics& layer) {
+        MonthBands(layer, f, BandEdges::Exact);
+        layer.SetPenHeight(1);
+        ChartFrameBorder(layer, f);
+        layer.SetTextFont(kFont);
+        ChartTitle(layer, QStringLiteral("Daily Solar Declination"),
+                   static_cast<double>(W) / 2 - 100, f.top - 30);
+        MonthTicksAndLabels(layer, f);
+        ValueAxis(layer, f, DeclinationAxis);
+        SolAxisTitle(layer, f);
+    });
+    f.ys = (f.bottom - f.top) / DeclinationAxis.span;
 
+    // The year's seasons and dots change only with the year of declinations
+    // and the seasons worked out from it, and are kept too.
     state.CalculateYearOfDeclinations(tab);
-    SeasonMarkers(g, f, state);
-    SeasonBandLabels(g, f, rotatedText, state, tab);
-    // The title takes the colour the season lines leave.
-    VerticalAxisTitle(g, f, rotatedText, QStringLiteral("Declination (Degrees)"));
-
-    DeclinationDots(g, f, state);
+    std::vector<double> year(state.yDec.begin() + 1, state.yDec.begin() + 366);
+    for (std::int64_t v : {state.SolWinterSolstice, state.solSpringEquinox,
+                           state.solSummerSolistice, state.solFallEquinox, state.solsFall,
+                           state.solsSpring, state.solsSummer, state.solsWinter})
+        year.push_back(static_cast<double>(v));
+    year.push_back(state.Obliquity[static_cast<std::size_t>(tab)] > 0 ? 1 : 0);
+    DrawKeptLayer(g, QStringLiteral("declination year"), year, whole, [&](Graphics& layer) {
+        SeasonMarkers(layer, f, state);
+        SeasonBandLabels(layer, f, rotatedText, state, tab);
+        // The title takes the colour the season lines leave.
+        VerticalAxisTitle(layer, f, rotatedText, QStringLiteral("Declination (Degrees)"));
+        DeclinationDots(layer, f, state);
+    });
 
     // The cross-hair: from the sol on the axis up to its dot, then across to
     // the value axis.
