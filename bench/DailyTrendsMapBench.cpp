@@ -28,8 +28,10 @@ void EnsureGuiApplication() {
     (void)app;
 }
 
-// A full repaint into the export's picture, stepping through the sols.
-void Repaint(benchmark::State& state, const DailyTrendsInputs& base) {
+// A full repaint into the export's picture, stepping through the sols, and
+// with newOrbit through the precessions too, so that nothing of the year
+// stays the same from one repaint to the next.
+void Repaint(benchmark::State& state, const DailyTrendsInputs& base, bool newOrbit = false) {
     EnsureGuiApplication();
     OrreluxModel m = OpenedModel();
     DailyTrendsInputs in = base;
@@ -37,6 +39,7 @@ void Repaint(benchmark::State& state, const DailyTrendsInputs& base) {
     std::int64_t sol = 1;
     for (auto _ : state) {
         in.sol = sol;
+        if (newOrbit) m.UpdateVariableOutput(DailyTrendsTab, PrecessionKind, sol);
         QPainter painter(&image);
         Graphics g(&painter, image.width(), image.height());
         DrawDailyTrends(g, m, in);
@@ -66,5 +69,14 @@ void BM_DailyTrendsDeclinationGraphRepaint(benchmark::State& state) {
     Repaint(state, in);
 }
 BENCHMARK(BM_DailyTrendsDeclinationGraphRepaint)->Unit(benchmark::kMicrosecond);
+
+// The same while the orbit changes at every repaint, as when its precession
+// is dragged: the year of dots and the season labels are drawn anew each time.
+void BM_DailyTrendsDeclinationGraphNewOrbit(benchmark::State& state) {
+    DailyTrendsInputs in;
+    in.view = DailySolarDeclination;
+    Repaint(state, in, true);
+}
+BENCHMARK(BM_DailyTrendsDeclinationGraphNewOrbit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -482,6 +485,33 @@ TEST_F(MapView, EveryLatitudeAndDeclinationStaysFinite) {
     }
     for (const auto& sun : r.Find(GraphicsOp::FillOval)) EXPECT_EQ(sun.color, SunAboveColor);
 }
+
+// A surface of no size, or of a few pixels, gives both views nothing unsound
+// to draw.
+TEST(DailyTrendsTinySurfaces, MapViewAndDeclinationGraphStayFinite) {
+    OrreluxModel m = OpenedModel();
+    DailyTrendsInputs in;
+    in.directionGrid = true;
+    in.showTime = true;
+    for (std::int64_t view : {MapViewFromAbove, DailySolarDeclination}) {
+        for (auto [W, H] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 2}}) {
+            SCOPED_TRACE(testing::Message() << view << " " << W << "x" << H);
+            in.view = view;
+            Recording r(W, H);
+            DrawDailyTrends(r.g, m, in);
+            EXPECT_TRUE(AllFinite(r.calls));
+        }
+    }
+    // Painted on a one-pixel picture, through the kept pictures.
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    Graphics g(&painter, 1, 1);
+    for (std::int64_t view : {MapViewFromAbove, DailySolarDeclination}) {
+        in.view = view;
+        DrawDailyTrends(g, m, in);
+    }
+}
+
 
 }  // namespace
 }  // namespace orrelux::test
