@@ -1,16 +1,16 @@
-// Runs the widget and drawing tests inside the program's application object,
-// on the offscreen platform unless another one is asked for.
+// Runs the window tests inside a widget application, on the offscreen platform
+// unless another one is asked for.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <QApplication>
 
-#include "app/Orrelux.h"
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
     // The application starts threads of its own: death tests must re-run the program.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    orrelux::Orrelux app(argc, argv);
+    QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
