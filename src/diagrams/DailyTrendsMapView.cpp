@@ -1,5 +1,6 @@
 #include "diagrams/DailyTrendsMapView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "diagrams/KeptLayer.h"
@@ -16,6 +17,9 @@ const QColor kSunBelowColor(200, 200, 200);
 
 // The ground disc's sweep: just short of a full turn.
 constexpr double kDiscSweep = 6.283;
+
+// Suns up to this diameter are stamped (the slider gives at most 16).
+constexpr std::int64_t kLargestStampedSun = 64;
 
 // Truncation toward zero. A value that is not a finite number, or that no
 // integer holds, has no pixel: it becomes 0.
@@ -199,7 +203,7 @@ void DrawMapView(Graphics& g, OrreluxModel& state, const DailyTrendsLayout& layo
     // wherever it stands: each is painted once and then stamped.
     const double half = real(s) / 2;
     const double sunSize[] = {real(s)};
-    const int sunBox = static_cast<int>(s) + 2;
+    const int sunBox = static_cast<int>(std::min(s, kLargestStampedSun)) + 2;
     const double hemisphere = L >= 0 ? 1 : -1;
     for (int i = 0; i <= 350; i += 15) {
         const std::size_t k = static_cast<std::size_t>(i / 15);
@@ -209,11 +213,16 @@ void DrawMapView(Graphics& g, OrreluxModel& state, const DailyTrendsLayout& layo
         // On the equator the path lies flat along the east-west line: every
         // sun is drawn as above the horizon.
         g.SetForeColor(state.SunSolNight[k] == 1 || L == 0 ? SunAboveColor : kSunBelowColor);
-        const QRect sunAt(static_cast<int>(x) - sunBox, static_cast<int>(y) - sunBox,
-                          2 * sunBox, 2 * sunBox);
-        DrawKeptLayer(g, QStringLiteral("map sun"), sunSize, sunAt, [&](Graphics& stamp) {
-            stamp.FillOval((real(x) - half) + 1, (real(y) - half) + 1, real(s), real(s));
-        }, LayerPlace::Movable);
+        const auto sun = [&](Graphics& surface) {
+            surface.FillOval((real(x) - half) + 1, (real(y) - half) + 1, real(s), real(s));
+        };
+        if (s <= kLargestStampedSun) {
+            const QRect sunAt(static_cast<int>(x) - sunBox, static_cast<int>(y) - sunBox,
+                              2 * sunBox, 2 * sunBox);
+            DrawKeptLayer(g, QStringLiteral("map sun"), sunSize, sunAt, sun, LayerPlace::Movable);
+        } else {
+            sun(g);
+        }
         if (in.showTime) {
             g.SetForeColor(kBlack);
             g.SetTextSize(16);
