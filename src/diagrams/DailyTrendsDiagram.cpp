@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "diagrams/DailyTrendsMapView.h"
+#include "diagrams/DeclinationGraph.h"
 #include "diagrams/DiagramColors.h"
 #include "diagrams/ParameterReadout.h"
 #include "diagrams/YearChartKit.h"
@@ -372,9 +374,9 @@ void DrawDailyTrends(Graphics& g, OrreluxModel& state, const DailyTrendsInputs& 
             DrawEastWestView(g, state, layout, in);
     }
     if (in.view == MapViewFromAbove) {
-        // The map view from the zenith is drawn here once it exists.
+        DrawMapView(g, state, layout, objects.DomeArc, in);
     } else if (in.view == DailySolarDeclination) {
-        // The declination graph is drawn here once it exists.
+        DeclinationGraph(g, state, in, objects.RotatedTextShape);
     }
 }
 
