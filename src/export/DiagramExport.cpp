@@ -1,5 +1,6 @@
 #include "export/DiagramExport.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -46,8 +47,24 @@ const std::vector<PictureFileType>& PictureFileTypes() {
     return types;
 }
 
+const PictureFileType* PictureFileTypeOfName(const QString& fileName) {
+    const QString name = QFileInfo(fileName).fileName();
+    for (const PictureFileType& type : PictureFileTypes()) {
+        // The patterns between the filter's parentheses, "*.jpg *.jpeg".
+        const qsizetype open = type.filter.lastIndexOf('(');
+        const QString patterns = type.filter.mid(open + 1).chopped(1);
+        if (QDir::match(patterns.split(' ', Qt::SkipEmptyParts), name)) return &type;
+    }
+    return nullptr;
+}
+
 QString WithPictureSuffix(const QString& fileName, const PictureFileType& type) {
-    return QFileInfo(fileName).suffix().isEmpty() ? fileName + '.' + type.suffix : fileName;
+    return PictureFileTypeOfName(fileName) ? fileName : fileName + '.' + type.suffix;
+}
+
+PictureFile PictureFileFor(const QString& fileName, const PictureFileType& chosen) {
+    const PictureFileType* own = PictureFileTypeOfName(fileName);
+    return {WithPictureSuffix(fileName, chosen), own ? own : &chosen};
 }
 
 bool WritePicture(const QImage& picture, const QString& fileName, const PictureFileType& type) {
@@ -67,7 +84,8 @@ ExportSteps DialogExportSteps(QWidget* parent) {
         const PictureFileType* type = &types.front();
         for (const auto& t : types)
             if (t.filter == selected) type = &t;
-        return WritePicture(picture, WithPictureSuffix(chosen, *type), *type);
+        const PictureFile file = PictureFileFor(chosen, *type);
+        return WritePicture(picture, file.fileName, *file.type);
     };
     steps.MsgBox = [parent](const QString& text) {
         // Paragraphs are joined by carriage returns; the box breaks lines at newlines.
