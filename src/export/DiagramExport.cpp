@@ -59,7 +59,7 @@ const PictureFileType* PictureFileTypeOfName(const QString& fileName) {
 }
 
 QString WithPictureSuffix(const QString& fileName, const PictureFileType& type) {
-    return PictureFileTypeOfName(fileName) ? fileName : fileName + '.' + type.suffix;
+    return QFileInfo(fileName).suffix().isEmpty() ? fileName + '.' + type.suffix : fileName;
 }
 
 PictureFile PictureFileFor(const QString& fileName, const PictureFileType& chosen) {
@@ -77,14 +77,24 @@ ExportSteps DialogExportSteps(QWidget* parent) {
         const auto& types = PictureFileTypes();
         QStringList filters;
         for (const auto& t : types) filters << t.filter;
-        QString selected = types.front().filter;
-        const QString chosen = QFileDialog::getSaveFileName(
-            parent, QString(), QString(), filters.join(QStringLiteral(";;")), &selected);
-        if (chosen.isEmpty()) return false;
+        QFileDialog dialog(parent);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters(filters);
+        // The dialog adds the chosen type's suffix to a bare name itself, so it
+        // asks before replacing the file that is really written.
         const PictureFileType* type = &types.front();
-        for (const auto& t : types)
-            if (t.filter == selected) type = &t;
-        const PictureFile file = PictureFileFor(chosen, *type);
+        dialog.selectNameFilter(type->filter);
+        dialog.setDefaultSuffix(type->suffix);
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&](const QString& filter) {
+                             for (const auto& t : types)
+                                 if (t.filter == filter) type = &t;
+                             dialog.setDefaultSuffix(type->suffix);
+                         });
+        if (dialog.exec() != QDialog::Accepted) return false;
+        const QStringList chosen = dialog.selectedFiles();
+        if (chosen.isEmpty() || chosen.front().isEmpty()) return false;
+        const PictureFile file = PictureFileFor(chosen.front(), *type);
         return WritePicture(picture, file.fileName, *file.type);
     };
     steps.MsgBox = [parent](const QString& text) {

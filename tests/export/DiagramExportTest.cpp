@@ -90,7 +90,8 @@ TEST(DiagramExport, SavedPicturesReadBackInEachType) {
 }
 
 // A name typed with a picture suffix of its own is written in that type, so a
-// file called .bmp holds a BMP; any other name gets the chosen type's suffix.
+// file called .bmp holds a BMP; a bare name gets the chosen type's suffix, and
+// a name is never changed once it has a suffix (the dialog asked about it).
 TEST(DiagramExport, TheNamesOwnPictureSuffixDecidesTheType) {
     const auto& types = PictureFileTypes();
     const PictureFileType& png = types[0];
@@ -109,7 +110,8 @@ TEST(DiagramExport, TheNamesOwnPictureSuffixDecidesTheType) {
         {"/tmp/orbit.bmp", &png, "/tmp/orbit.bmp", &bmp},
         {"/tmp/orbit.JPEG", &png, "/tmp/orbit.JPEG", &jpeg},
         {"/tmp/orbit.Png", &bmp, "/tmp/orbit.Png", &png},
-        {"/tmp/sol.200", &png, "/tmp/sol.200.png", &png},
+        {"/tmp/sol.200", &png, "/tmp/sol.200", &png},
+        {"/tmp/sol.200", &bmp, "/tmp/sol.200", &bmp},
         {"/tmp/pictures.bmp/orbit", &jpeg, "/tmp/pictures.bmp/orbit.jpg", &jpeg},
     };
     for (const Case& c : cases) {
