@@ -1,0 +1,23 @@
+#pragma once
+// Keeps the processor's vector registers in the state the model's arithmetic
+// runs fastest in.
+//
+// The model is compiled for plain SSE2. Some library code (the toolkit's
+// application start-up and its raster fills among it) uses 256-bit AVX
+// instructions and returns without clearing the upper halves of the vector
+// registers. Until a `vzeroupper` runs, every later SSE instruction then pays
+// a transition penalty: on the machines measured the model ran about ten
+// times slower. Call this after such library code and before the model's
+// arithmetic; it costs a few cycles and does nothing on a processor without
+// AVX.
+
+namespace orrelux {
+
+// Clears the upper halves of the AVX registers (vzeroupper) when the
+// processor has AVX; otherwise does nothing.
+void ClearUpperVectorState();
+
+// True when the processor has AVX, so ClearUpperVectorState does its work.
+bool ProcessorHasAvx();
+
+}  // namespace orrelux
