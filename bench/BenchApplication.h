@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include "model/VectorState.h"
+
 namespace orrelux::bench {
 
 inline bool ApplicationExists() { return QCoreApplication::instance() != nullptr; }
@@ -16,7 +18,12 @@ inline void EnsureGuiApplication() {
     static QGuiApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        return QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+        if (QCoreApplication::instance()) return static_cast<QGuiApplication*>(nullptr);
+        auto* made = new QGuiApplication(argc, argv);
+        // As the program does: making the application leaves the vector
+        // registers in a state that slows the model's arithmetic down.
+        ClearUpperVectorState();
+        return made;
     }();
     (void)app;
 }

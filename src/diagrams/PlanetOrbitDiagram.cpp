@@ -408,7 +408,7 @@ PlanetOrbitLayout LayOutPlanetOrbit(OrreluxModel& state, std::int64_t tab, std::
 }
 
 void SeasonBanner(Graphics& g, OrreluxModel& state, std::int64_t tab, std::int64_t sol) {
-    state.CalculateYearOfDeclinations(tab);
+    state.UpdateYearOfDeclinations(tab);
     g.SetForeColor(QColor(255, 255, 0));
     if (!OrreluxModel::IsSimulationTab(tab)) return;
     if (!(state.Obliquity[static_cast<std::size_t>(tab)] > 0)) return;

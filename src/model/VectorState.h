@@ -11,6 +11,8 @@
 // arithmetic; it costs a few cycles and does nothing on a processor without
 // AVX.
 
+#include <optional>
+
 namespace orrelux {
 
 // Clears the upper halves of the AVX registers (vzeroupper) when the
@@ -19,5 +21,10 @@ void ClearUpperVectorState();
 
 // True when the processor has AVX, so ClearUpperVectorState does its work.
 bool ProcessorHasAvx();
+
+// Whether the upper halves of the AVX registers hold data right now, as the
+// processor reports it (XGETBV with ECX = 1), or nothing where it cannot say.
+// For tests and benchmarks that check the state is kept clean.
+std::optional<bool> UpperVectorStateInUse();
 
 }  // namespace orrelux

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/Orrelux.h"
+#include "model/VectorState.h"
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -12,5 +13,8 @@ int main(int argc, char** argv) {
     // The application starts threads of its own: death tests must re-run the program.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     orrelux::Orrelux app(argc, argv);
+    // Making the application leaves the vector registers in a state that slows
+    // the model's arithmetic down; clear it.
+    orrelux::ClearUpperVectorState();
     return RUN_ALL_TESTS();
 }
