@@ -94,7 +94,10 @@ void drawNotes(Scene& s) {
 
     g.SetForeColor(QColor(255, 255, 255));
     g.DrawString(text("Sizes and distances not to scale."), 20, H - 100);
-    g.DrawString(text("Blue dot is the North Pole (90\u00BAN)."), 20, H - 80);
+    // From below, the pole facing the viewer, drawn as the blue dot, is the south pole.
+    g.DrawString(s.in.view == ViewFromBelow ? text("Blue dot is the South Pole (90\u00BAS).")
+                                            : text("Blue dot is the North Pole (90\u00BAN)."),
+                 20, H - 80);
     g.DrawString(text("Red line is Planet's axis of rotation."), 20, H - 60);
     g.DrawString(text("Orange circle is the selected latitude."), 20, H - 40);
 
