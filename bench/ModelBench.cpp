@@ -6,6 +6,7 @@
 #include "BenchApplication.h"
 #include "diagrams/PlanetOrbitDiagram.h"
 #include "model/OrreluxModel.h"
+#include "model/VectorState.h"
 #include "support/OpenedModel.h"
 
 using namespace orrelux;
@@ -56,6 +57,10 @@ void BM_YearOfDeclinationsWithApplication(benchmark::State& state) {
         Graphics g(&painter, image.width(), image.height());
         DrawPlanetOrbit(g, m, PlanetOrbitInputs{});
     }
+    // 1 when the registers are left in the slow state (where the processor
+    // reports it), so a regression shows even where it costs no time.
+    if (const auto inUse = UpperVectorStateInUse())
+        state.counters["upper_halves_in_use"] = *inUse ? 1 : 0;
     yearOfDeclinations(state);
 }
 BENCHMARK(BM_YearOfDeclinationsWithApplication);

@@ -74,6 +74,7 @@ struct OvalPicture {
 
 constexpr std::size_t kOvalPictures = 8;
 constexpr qint64 kLargestOvalPicture = 2048 * 2048;
+constexpr int kOvalPictureBand = 64;
 
 thread_local std::array<OvalPicture, kOvalPictures> ovalPictures;
 thread_local std::uint64_t ovalClock = 0;
@@ -422,9 +423,16 @@ void Graphics::DrawOval(double x, double y, double w, double h) {
 void Graphics::drawEllipse(const QRectF& rect, double penReach) {
     if (ovalPicturesApply(*painter_)) {
         if (const OvalPicture* entry = ovalPicture(*painter_, rect, penReach)) {
-            painter_->drawImage(QPoint(static_cast<int>(std::floor(rect.x())) - entry->margin,
-                                       static_cast<int>(std::floor(rect.y())) - entry->margin),
-                                entry->picture);
+            const int left = static_cast<int>(std::floor(rect.x())) - entry->margin;
+            const int top = static_cast<int>(std::floor(rect.y())) - entry->margin;
+            // In bands: the raster engine hands a copy of more rows than a
+            // band to other threads, which costs more than it saves here.
+            const QImage& picture = entry->picture;
+            for (int y = 0; y < picture.height(); y += kOvalPictureBand) {
+                const int rows = std::min(kOvalPictureBand, picture.height() - y);
+                painter_->drawImage(QPoint(left, top + y), picture,
+                                    QRect(0, y, picture.width(), rows));
+            }
             return;
         }
     }
