@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
     // Making the application leaves the vector registers in a state that slows
     // the model's arithmetic down; clear it.
     orrelux::ClearUpperVectorState();
-    orrelux::OrreluxWindow::Instance();
+    // The main window lives as long as the program runs; its accessor finds it.
+    orrelux::OrreluxWindow window;
     app.Event_Open();
     return app.exec();
 }

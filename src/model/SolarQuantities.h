@@ -19,7 +19,9 @@ inline constexpr double SolarConstant = 1367;
 inline constexpr double SolarDtR = 3.141592654 / 180;
 
 // An angle with its sine, cosine and tangent, for callers that evaluate a
-// rule over a grid and want each angle's trigonometry computed once.
+// rule over a grid and want each angle's trigonometry computed once. The
+// overloads that take it compute from these the very values the plain
+// overloads compute from the degrees, so both give the same bits.
 struct AngleTrig {
     double degrees = 0;
     double sin = 0;
@@ -43,7 +45,9 @@ double NoonSunAngleUnclipped(double L, double D);
 // The same, 0 whenever the star stays below the horizon at noon.
 double NoonSunAngle(double L, double D);
 
-// The noon energy as a percentage of its peak: 100 × sin(noon angle).
+// The noon energy as a share of its peak, 0 to 1: sin(noon angle).
+double PeakEnergyFraction(double L, double D);
+// The same as a percentage: 100 × sin(noon angle).
 double PeakEnergyPercent(double L, double D);
 
 // Total daily solar energy on horizontal ground, with F the StarFlux of the

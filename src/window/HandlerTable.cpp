@@ -1,165 +1,117 @@
 #include "window/HandlerTable.h"
 
+#include <QtGlobal>
+
+#include "window/LayoutTable.h"
+
 namespace orrelux {
 
-const std::array<HandlerRow, HandlerCount> HandlerTable = {{
-    {"DailyTrendsCanvas", EventKind::Paint, "DailyTrendsCanvas_Paint", HandlerFamily::DiagramPaint, 3, 0, ""},
-    {"SolScrollBarC", EventKind::ValueChanged, "SolScrollBarC_ValueChanged", HandlerFamily::SolScrollBar, 3, 0, ""},
-    {"LatitudeScrollBarC", EventKind::ValueChanged, "LatitudeScrollBarC_ValueChanged", HandlerFamily::ParameterScrollBar, 3, 0, ""},
-    {"DirectionCheckBox", EventKind::Action, "DirectionCheckBox_Action", HandlerFamily::Repaint, 3, 0, "DailyTrendsCanvas"},
-    {"ViewDeclinationCirclePopupMenu", EventKind::Change, "ViewDeclinationCirclePopupMenu_Change", HandlerFamily::DailyTrendsView, 3, 0, ""},
-    {"SunSizeSlider", EventKind::ValueChanged, "SunSizeSlider_ValueChanged", HandlerFamily::Repaint, 3, 0, "DailyTrendsCanvas"},
-    {"ShowTimeCheckBox", EventKind::Action, "ShowTimeCheckBox_Action", HandlerFamily::Repaint, 3, 0, "DailyTrendsCanvas"},
-    {"IntroductionCanvas", EventKind::Paint, "IntroductionCanvas_Paint", HandlerFamily::PagePaint, 0, 0, ""},
-    {"IntroductionPopupMenu", EventKind::Change, "IntroductionPopupMenu_Change", HandlerFamily::Repaint, 0, 0, "IntroductionCanvas"},
-    {"PlanetViewCanvas", EventKind::Paint, "PlanetViewCanvas_Paint", HandlerFamily::DiagramPaint, 2, 0, ""},
-    {"SolScrollBarB", EventKind::ValueChanged, "SolScrollBarB_ValueChanged", HandlerFamily::SolScrollBar, 2, 0, ""},
-    {"LatitudeScrollBarB", EventKind::ValueChanged, "LatitudeScrollBarB_ValueChanged", HandlerFamily::ParameterScrollBar, 2, 0, ""},
-    {"PlanetViewPopupMenu", EventKind::Change, "PlanetViewPopupMenu_Change", HandlerFamily::Repaint, 2, 0, "PlanetViewCanvas"},
-    {"PlanetOrbitCanvas", EventKind::Paint, "PlanetOrbitCanvas_Paint", HandlerFamily::DiagramPaint, 1, 0, ""},
-    {"SolScrollBarA", EventKind::ValueChanged, "SolScrollBarA_ValueChanged", HandlerFamily::SolScrollBar, 1, 0, ""},
-    {"OrbitViewPopupMenu", EventKind::Change, "OrbitViewPopupMenu_Change", HandlerFamily::Repaint, 1, 0, "PlanetOrbitCanvas"},
-    {"YearlyTrendsCanvas", EventKind::Paint, "YearlyTrendsCanvas_Paint", HandlerFamily::DiagramPaint, 4, 0, ""},
-    {"YearlyTrendsPopupMenu", EventKind::Change, "YearlyTrendsPopupMenu_Change", HandlerFamily::Repaint, 4, 0, "YearlyTrendsCanvas"},
-    {"YearlyLatScrollBar1", EventKind::ValueChanged, "YearlyLatScrollBar1_ValueChanged", HandlerFamily::YearlyLatScrollBar, 4, 1, ""},
-    {"YearlyLatScrollBar2", EventKind::ValueChanged, "YearlyLatScrollBar2_ValueChanged", HandlerFamily::YearlyLatScrollBar, 4, 2, ""},
-    {"ViewPlanetPopupMenu", EventKind::Change, "ViewPlanetPopupMenu_Change", HandlerFamily::Repaint, 2, 0, "PlanetViewCanvas"},
-    {"ReferenceLatitudesCheckBox", EventKind::Action, "ReferenceLatitudesCheckBox_Action", HandlerFamily::Repaint, 2, 0, "PlanetViewCanvas"},
-    {"EarthComparisonCanvas", EventKind::Paint, "EarthComparisonCanvas_Paint", HandlerFamily::DiagramPaint, 5, 0, ""},
-    {"LatitudeScrollBarE", EventKind::ValueChanged, "LatitudeScrollBarE_ValueChanged", HandlerFamily::ParameterScrollBar, 5, 0, ""},
-    {"VariablePopupMenu", EventKind::Change, "VariablePopupMenu_Change", HandlerFamily::Repaint, 5, 0, "EarthComparisonCanvas"},
-    {"ObliquityScrollBarE", EventKind::ValueChanged, "ObliquityScrollBarE_ValueChanged", HandlerFamily::ParameterScrollBar, 5, 1, ""},
-    {"TavimoCanvasA", EventKind::MouseDown, "TavimoCanvasA_MouseDown", HandlerFamily::LogoMouseDown, 1, 0, ""},
-    {"TavimoCanvas0", EventKind::MouseDown, "TavimoCanvas0_MouseDown", HandlerFamily::LogoMouseDown, 0, 0, ""},
-    {"TavimoCanvasB", EventKind::MouseDown, "TavimoCanvasB_MouseDown", HandlerFamily::LogoMouseDown, 2, 0, ""},
-    {"TavimoCanvasC", EventKind::MouseDown, "TavimoCanvasC_MouseDown", HandlerFamily::LogoMouseDown, 3, 0, ""},
-    {"TavimoCanvasD", EventKind::MouseDown, "TavimoCanvasD_MouseDown", HandlerFamily::LogoMouseDown, 4, 0, ""},
-    {"TavimoCanvasE", EventKind::MouseDown, "TavimoCanvasE_MouseDown", HandlerFamily::LogoMouseDown, 5, 0, ""},
-    {"AboutCanvas", EventKind::Paint, "AboutCanvas_Paint", HandlerFamily::PagePaint, 6, 0, ""},
-    {"ChallengePopupMenuA", EventKind::Change, "ChallengePopupMenuA_Change", HandlerFamily::ChallengeMenu, 1, 0, ""},
-    {"ChallengePopupMenuB", EventKind::Change, "ChallengePopupMenuB_Change", HandlerFamily::ChallengeMenu, 2, 0, ""},
-    {"ChallengePopupMenuC", EventKind::Change, "ChallengePopupMenuC_Change", HandlerFamily::ChallengeMenu, 3, 0, ""},
-    {"ChallengePopupMenuD", EventKind::Change, "ChallengePopupMenuD_Change", HandlerFamily::ChallengeMenu, 4, 0, ""},
-    {"ChallengePopupMenuE", EventKind::Change, "ChallengePopupMenuE_Change", HandlerFamily::ChallengeMenu, 5, 0, ""},
-    {"LatitudeScrollBarA", EventKind::ValueChanged, "LatitudeScrollBarA_ValueChanged", HandlerFamily::ParameterScrollBar, 1, 0, ""},
-    {"ShowSpecialLatitudesCheckBox", EventKind::Action, "ShowSpecialLatitudesCheckBox_Action", HandlerFamily::Repaint, 1, 0, "PlanetOrbitCanvas"},
-    {"LongitudeCheckBox", EventKind::Action, "LongitudeCheckBox_Action", HandlerFamily::Repaint, 2, 0, "PlanetViewCanvas"},
-    {"LatitudeDecreaseCanvasA", EventKind::Paint, "LatitudeDecreaseCanvasA_Paint", HandlerFamily::OrbitLatitudeMinusBoxPaint, 1, -1, ""},
-    {"LatitudeDecreaseCanvasA", EventKind::MouseDown, "LatitudeDecreaseCanvasA_MouseDown", HandlerFamily::StepBoxMouseDown, 1, -1, "LatitudeScrollBarA"},
-    {"LatitudeIncreaseCanvasA", EventKind::Paint, "LatitudeIncreaseCanvasA_Paint", HandlerFamily::StepBoxPaint, 1, 1, ""},
-    {"LatitudeIncreaseCanvasA", EventKind::MouseDown, "LatitudeIncreaseCanvasA_MouseDown", HandlerFamily::StepBoxMouseDown, 1, 1, "LatitudeScrollBarA"},
-    {"SolDecreaseCanvasA", EventKind::Paint, "SolDecreaseCanvasA_Paint", HandlerFamily::StepBoxPaint, 1, -1, ""},
-    {"SolDecreaseCanvasA", EventKind::MouseDown, "SolDecreaseCanvasA_MouseDown", HandlerFamily::StepBoxMouseDown, 1, -1, "SolScrollBarA"},
-    {"SolIncreaseCanvasA", EventKind::Paint, "SolIncreaseCanvasA_Paint", HandlerFamily::StepBoxPaint, 1, 1, ""},
-    {"SolIncreaseCanvasA", EventKind::MouseDown, "SolIncreaseCanvasA_MouseDown", HandlerFamily::StepBoxMouseDown, 1, 1, "SolScrollBarA"},
-    {"LatitudeDecreaseCanvasB", EventKind::Paint, "LatitudeDecreaseCanvasB_Paint", HandlerFamily::StepBoxPaint, 2, -1, ""},
-    {"LatitudeDecreaseCanvasB", EventKind::MouseDown, "LatitudeDecreaseCanvasB_MouseDown", HandlerFamily::StepBoxMouseDown, 2, -1, "LatitudeScrollBarB"},
-    {"LatitudeIncreaseCanvasB", EventKind::Paint, "LatitudeIncreaseCanvasB_Paint", HandlerFamily::StepBoxPaint, 2, 1, ""},
-    {"LatitudeIncreaseCanvasB", EventKind::MouseDown, "LatitudeIncreaseCanvasB_MouseDown", HandlerFamily::StepBoxMouseDown, 2, 1, "LatitudeScrollBarB"},
-    {"SolDecreaseCanvasB", EventKind::Paint, "SolDecreaseCanvasB_Paint", HandlerFamily::StepBoxPaint, 2, -1, ""},
-    {"SolDecreaseCanvasB", EventKind::MouseDown, "SolDecreaseCanvasB_MouseDown", HandlerFamily::StepBoxMouseDown, 2, -1, "SolScrollBarB"},
-    {"SolIncreaseCanvasB", EventKind::Paint, "SolIncreaseCanvasB_Paint", HandlerFamily::StepBoxPaint, 2, 1, ""},
-    {"SolIncreaseCanvasB", EventKind::MouseDown, "SolIncreaseCanvasB_MouseDown", HandlerFamily::StepBoxMouseDown, 2, 1, "SolScrollBarB"},
-    {"LatitudeDecreaseCanvasC", EventKind::Paint, "LatitudeDecreaseCanvasC_Paint", HandlerFamily::StepBoxPaint, 3, -1, ""},
-    {"LatitudeDecreaseCanvasC", EventKind::MouseDown, "LatitudeDecreaseCanvasC_MouseDown", HandlerFamily::StepBoxMouseDown, 3, -1, "LatitudeScrollBarC"},
-    {"LatitudeIncreaseCanvasC", EventKind::Paint, "LatitudeIncreaseCanvasC_Paint", HandlerFamily::StepBoxPaint, 3, 1, ""},
-    {"LatitudeIncreaseCanvasC", EventKind::MouseDown, "LatitudeIncreaseCanvasC_MouseDown", HandlerFamily::StepBoxMouseDown, 3, 1, "LatitudeScrollBarC"},
-    {"SolDecreaseCanvasC", EventKind::Paint, "SolDecreaseCanvasC_Paint", HandlerFamily::StepBoxPaint, 3, -1, ""},
-    {"SolDecreaseCanvasC", EventKind::MouseDown, "SolDecreaseCanvasC_MouseDown", HandlerFamily::StepBoxMouseDown, 3, -1, "SolScrollBarC"},
-    {"SolIncreaseCanvasC", EventKind::Paint, "SolIncreaseCanvasC_Paint", HandlerFamily::StepBoxPaint, 3, 1, ""},
-    {"SolIncreaseCanvasC", EventKind::MouseDown, "SolIncreaseCanvasC_MouseDown", HandlerFamily::StepBoxMouseDown, 3, 1, "SolScrollBarC"},
-    {"YearlyLat1DecreaseCanvasD", EventKind::Paint, "YearlyLat1DecreaseCanvasD_Paint", HandlerFamily::StepBoxPaint, 4, -1, ""},
-    {"YearlyLat1DecreaseCanvasD", EventKind::MouseDown, "YearlyLat1DecreaseCanvasD_MouseDown", HandlerFamily::StepBoxMouseDown, 4, -1, "YearlyLatScrollBar1"},
-    {"YearlyLat1IncreaseCanvasD", EventKind::Paint, "YearlyLat1IncreaseCanvasD_Paint", HandlerFamily::StepBoxPaint, 4, 1, ""},
-    {"YearlyLat1IncreaseCanvasD", EventKind::MouseDown, "YearlyLat1IncreaseCanvasD_MouseDown", HandlerFamily::StepBoxMouseDown, 4, 1, "YearlyLatScrollBar1"},
-    {"YearlyLat2DecreaseCanvasD", EventKind::Paint, "YearlyLat2DecreaseCanvasD_Paint", HandlerFamily::StepBoxPaint, 4, -1, ""},
-    {"YearlyLat2DecreaseCanvasD", EventKind::MouseDown, "YearlyLat2DecreaseCanvasD_MouseDown", HandlerFamily::StepBoxMouseDown, 4, -1, "YearlyLatScrollBar2"},
-    {"YearlyLat2IncreaseCanvasD", EventKind::Paint, "YearlyLat2IncreaseCanvasD_Paint", HandlerFamily::StepBoxPaint, 4, 1, ""},
-    {"YearlyLat2IncreaseCanvasD", EventKind::MouseDown, "YearlyLat2IncreaseCanvasD_MouseDown", HandlerFamily::StepBoxMouseDown, 4, 1, "YearlyLatScrollBar2"},
-    {"ObliquityDecreaseCanvasE", EventKind::Paint, "ObliquityDecreaseCanvasE_Paint", HandlerFamily::StepBoxPaint, 5, -1, ""},
-    {"ObliquityDecreaseCanvasE", EventKind::MouseDown, "ObliquityDecreaseCanvasE_MouseDown", HandlerFamily::StepBoxMouseDown, 5, -1, "ObliquityScrollBarE"},
-    {"ObliquityIncreaseCanvasE", EventKind::Paint, "ObliquityIncreaseCanvasE_Paint", HandlerFamily::StepBoxPaint, 5, 1, ""},
-    {"ObliquityIncreaseCanvasE", EventKind::MouseDown, "ObliquityIncreaseCanvasE_MouseDown", HandlerFamily::StepBoxMouseDown, 5, 1, "ObliquityScrollBarE"},
-    {"LatitudeDecreaseCanvasE", EventKind::Paint, "LatitudeDecreaseCanvasE_Paint", HandlerFamily::StepBoxPaint, 5, -1, ""},
-    {"LatitudeDecreaseCanvasE", EventKind::MouseDown, "LatitudeDecreaseCanvasE_MouseDown", HandlerFamily::StepBoxMouseDown, 5, -1, "LatitudeScrollBarE"},
-    {"LatitudeIncreaseCanvasE", EventKind::Paint, "LatitudeIncreaseCanvasE_Paint", HandlerFamily::StepBoxPaint, 5, 1, ""},
-    {"LatitudeIncreaseCanvasE", EventKind::MouseDown, "LatitudeIncreaseCanvasE_MouseDown", HandlerFamily::StepBoxMouseDown, 5, 1, "LatitudeScrollBarE"},
-    {"OrbitPerpendicularCheckBox", EventKind::Action, "OrbitPerpendicularCheckBox_Action", HandlerFamily::Repaint, 1, 0, "PlanetOrbitCanvas"},
-    {"ObliquityScrollBarA", EventKind::ValueChanged, "ObliquityScrollBarA_ValueChanged", HandlerFamily::ParameterScrollBar, 1, 1, ""},
-    {"ObliquityDecreaseCanvasA", EventKind::Paint, "ObliquityDecreaseCanvasA_Paint", HandlerFamily::StepBoxPaint, 1, -1, ""},
-    {"ObliquityDecreaseCanvasA", EventKind::MouseDown, "ObliquityDecreaseCanvasA_MouseDown", HandlerFamily::StepBoxMouseDown, 1, -1, "ObliquityScrollBarA"},
-    {"ObliquityIncreaseCanvasA", EventKind::Paint, "ObliquityIncreaseCanvasA_Paint", HandlerFamily::StepBoxPaint, 1, 1, ""},
-    {"ObliquityIncreaseCanvasA", EventKind::MouseDown, "ObliquityIncreaseCanvasA_MouseDown", HandlerFamily::StepBoxMouseDown, 1, 1, "ObliquityScrollBarA"},
-    {"EccentricityScrollBarA", EventKind::ValueChanged, "EccentricityScrollBarA_ValueChanged", HandlerFamily::ParameterScrollBar, 1, 2, ""},
-    {"EccentricityDecreaseCanvasA", EventKind::Paint, "EccentricityDecreaseCanvasA_Paint", HandlerFamily::StepBoxPaint, 1, -1, ""},
-    {"EccentricityDecreaseCanvasA", EventKind::MouseDown, "EccentricityDecreaseCanvasA_MouseDown", HandlerFamily::StepBoxMouseDown, 1, -1, "EccentricityScrollBarA"},
-    {"EccentricityIncreaseCanvasA", EventKind::Paint, "EccentricityIncreaseCanvasA_Paint", HandlerFamily::StepBoxPaint, 1, 1, ""},
-    {"EccentricityIncreaseCanvasA", EventKind::MouseDown, "EccentricityIncreaseCanvasA_MouseDown", HandlerFamily::StepBoxMouseDown, 1, 1, "EccentricityScrollBarA"},
-    {"PrecessionScrollBarA", EventKind::ValueChanged, "PrecessionScrollBarA_ValueChanged", HandlerFamily::ParameterScrollBar, 1, 3, ""},
-    {"PrecessionDecreaseCanvasA", EventKind::Paint, "PrecessionDecreaseCanvasA_Paint", HandlerFamily::StepBoxPaint, 1, -1, ""},
-    {"PrecessionDecreaseCanvasA", EventKind::MouseDown, "PrecessionDecreaseCanvasA_MouseDown", HandlerFamily::StepBoxMouseDown, 1, -1, "PrecessionScrollBarA"},
-    {"PrecessionIncreaseCanvasA", EventKind::Paint, "PrecessionIncreaseCanvasA_Paint", HandlerFamily::StepBoxPaint, 1, 1, ""},
-    {"PrecessionIncreaseCanvasA", EventKind::MouseDown, "PrecessionIncreaseCanvasA_MouseDown", HandlerFamily::StepBoxMouseDown, 1, 1, "PrecessionScrollBarA"},
-    {"ObliquityScrollBarB", EventKind::ValueChanged, "ObliquityScrollBarB_ValueChanged", HandlerFamily::ParameterScrollBar, 2, 1, ""},
-    {"ObliquityDecreaseCanvasB", EventKind::Paint, "ObliquityDecreaseCanvasB_Paint", HandlerFamily::StepBoxPaint, 2, -1, ""},
-    {"ObliquityDecreaseCanvasB", EventKind::MouseDown, "ObliquityDecreaseCanvasB_MouseDown", HandlerFamily::StepBoxMouseDown, 2, -1, "ObliquityScrollBarB"},
-    {"ObliquityIncreaseCanvasB", EventKind::Paint, "ObliquityIncreaseCanvasB_Paint", HandlerFamily::StepBoxPaint, 2, 1, ""},
-    {"ObliquityIncreaseCanvasB", EventKind::MouseDown, "ObliquityIncreaseCanvasB_MouseDown", HandlerFamily::StepBoxMouseDown, 2, 1, "ObliquityScrollBarB"},
-    {"EccentricityScrollBarB", EventKind::ValueChanged, "EccentricityScrollBarB_ValueChanged", HandlerFamily::ParameterScrollBar, 2, 2, ""},
-    {"EccentricityDecreaseCanvasB", EventKind::Paint, "EccentricityDecreaseCanvasB_Paint", HandlerFamily::StepBoxPaint, 2, -1, ""},
-    {"EccentricityDecreaseCanvasB", EventKind::MouseDown, "EccentricityDecreaseCanvasB_MouseDown", HandlerFamily::StepBoxMouseDown, 2, -1, "EccentricityScrollBarB"},
-    {"EccentricityIncreaseCanvasB", EventKind::Paint, "EccentricityIncreaseCanvasB_Paint", HandlerFamily::StepBoxPaint, 2, 1, ""},
-    {"EccentricityIncreaseCanvasB", EventKind::MouseDown, "EccentricityIncreaseCanvasB_MouseDown", HandlerFamily::StepBoxMouseDown, 2, 1, "EccentricityScrollBarB"},
-    {"PrecessionScrollBarB", EventKind::ValueChanged, "PrecessionScrollBarB_ValueChanged", HandlerFamily::ParameterScrollBar, 2, 3, ""},
-    {"PrecessionDecreaseCanvasB", EventKind::Paint, "PrecessionDecreaseCanvasB_Paint", HandlerFamily::StepBoxPaint, 2, -1, ""},
-    {"PrecessionDecreaseCanvasB", EventKind::MouseDown, "PrecessionDecreaseCanvasB_MouseDown", HandlerFamily::StepBoxMouseDown, 2, -1, "PrecessionScrollBarB"},
-    {"PrecessionIncreaseCanvasB", EventKind::Paint, "PrecessionIncreaseCanvasB_Paint", HandlerFamily::StepBoxPaint, 2, 1, ""},
-    {"PrecessionIncreaseCanvasB", EventKind::MouseDown, "PrecessionIncreaseCanvasB_MouseDown", HandlerFamily::StepBoxMouseDown, 2, 1, "PrecessionScrollBarB"},
-    {"ObliquityScrollBarC", EventKind::ValueChanged, "ObliquityScrollBarC_ValueChanged", HandlerFamily::ParameterScrollBar, 3, 1, ""},
-    {"ObliquityDecreaseCanvasC", EventKind::Paint, "ObliquityDecreaseCanvasC_Paint", HandlerFamily::StepBoxPaint, 3, -1, ""},
-    {"ObliquityDecreaseCanvasC", EventKind::MouseDown, "ObliquityDecreaseCanvasC_MouseDown", HandlerFamily::StepBoxMouseDown, 3, -1, "ObliquityScrollBarC"},
-    {"ObliquityIncreaseCanvasC", EventKind::Paint, "ObliquityIncreaseCanvasC_Paint", HandlerFamily::StepBoxPaint, 3, 1, ""},
-    {"ObliquityIncreaseCanvasC", EventKind::MouseDown, "ObliquityIncreaseCanvasC_MouseDown", HandlerFamily::StepBoxMouseDown, 3, 1, "ObliquityScrollBarC"},
-    {"EccentricityScrollBarC", EventKind::ValueChanged, "EccentricityScrollBarC_ValueChanged", HandlerFamily::ParameterScrollBar, 3, 2, ""},
-    {"EccentricityDecreaseCanvasC", EventKind::Paint, "EccentricityDecreaseCanvasC_Paint", HandlerFamily::StepBoxPaint, 3, -1, ""},
-    {"EccentricityDecreaseCanvasC", EventKind::MouseDown, "EccentricityDecreaseCanvasC_MouseDown", HandlerFamily::StepBoxMouseDown, 3, -1, "EccentricityScrollBarC"},
-    {"EccentricityIncreaseCanvasC", EventKind::Paint, "EccentricityIncreaseCanvasC_Paint", HandlerFamily::StepBoxPaint, 3, 1, ""},
-    {"EccentricityIncreaseCanvasC", EventKind::MouseDown, "EccentricityIncreaseCanvasC_MouseDown", HandlerFamily::StepBoxMouseDown, 3, 1, "EccentricityScrollBarC"},
-    {"PrecessionScrollBarC", EventKind::ValueChanged, "PrecessionScrollBarC_ValueChanged", HandlerFamily::ParameterScrollBar, 3, 3, ""},
-    {"PrecessionDecreaseCanvasC", EventKind::Paint, "PrecessionDecreaseCanvasC_Paint", HandlerFamily::StepBoxPaint, 3, -1, ""},
-    {"PrecessionDecreaseCanvasC", EventKind::MouseDown, "PrecessionDecreaseCanvasC_MouseDown", HandlerFamily::StepBoxMouseDown, 3, -1, "PrecessionScrollBarC"},
-    {"PrecessionIncreaseCanvasC", EventKind::Paint, "PrecessionIncreaseCanvasC_Paint", HandlerFamily::StepBoxPaint, 3, 1, ""},
-    {"PrecessionIncreaseCanvasC", EventKind::MouseDown, "PrecessionIncreaseCanvasC_MouseDown", HandlerFamily::StepBoxMouseDown, 3, 1, "PrecessionScrollBarC"},
-    {"ObliquityScrollBarD", EventKind::ValueChanged, "ObliquityScrollBarD_ValueChanged", HandlerFamily::ParameterScrollBar, 4, 1, ""},
-    {"ObliquityDecreaseCanvasD", EventKind::Paint, "ObliquityDecreaseCanvasD_Paint", HandlerFamily::StepBoxPaint, 4, -1, ""},
-    {"ObliquityDecreaseCanvasD", EventKind::MouseDown, "ObliquityDecreaseCanvasD_MouseDown", HandlerFamily::StepBoxMouseDown, 4, -1, "ObliquityScrollBarD"},
-    {"ObliquityIncreaseCanvasD", EventKind::Paint, "ObliquityIncreaseCanvasD_Paint", HandlerFamily::StepBoxPaint, 4, 1, ""},
-    {"ObliquityIncreaseCanvasD", EventKind::MouseDown, "ObliquityIncreaseCanvasD_MouseDown", HandlerFamily::StepBoxMouseDown, 4, 1, "ObliquityScrollBarD"},
-    {"EccentricityScrollBarD", EventKind::ValueChanged, "EccentricityScrollBarD_ValueChanged", HandlerFamily::ParameterScrollBar, 4, 2, ""},
-    {"EccentricityDecreaseCanvasD", EventKind::Paint, "EccentricityDecreaseCanvasD_Paint", HandlerFamily::StepBoxPaint, 4, -1, ""},
-    {"EccentricityDecreaseCanvasD", EventKind::MouseDown, "EccentricityDecreaseCanvasD_MouseDown", HandlerFamily::StepBoxMouseDown, 4, -1, "EccentricityScrollBarD"},
-    {"EccentricityIncreaseCanvasD", EventKind::Paint, "EccentricityIncreaseCanvasD_Paint", HandlerFamily::StepBoxPaint, 4, 1, ""},
-    {"EccentricityIncreaseCanvasD", EventKind::MouseDown, "EccentricityIncreaseCanvasD_MouseDown", HandlerFamily::StepBoxMouseDown, 4, 1, "EccentricityScrollBarD"},
-    {"PrecessionScrollBarD", EventKind::ValueChanged, "PrecessionScrollBarD_ValueChanged", HandlerFamily::ParameterScrollBar, 4, 3, ""},
-    {"PrecessionDecreaseCanvasD", EventKind::Paint, "PrecessionDecreaseCanvasD_Paint", HandlerFamily::StepBoxPaint, 4, -1, ""},
-    {"PrecessionDecreaseCanvasD", EventKind::MouseDown, "PrecessionDecreaseCanvasD_MouseDown", HandlerFamily::StepBoxMouseDown, 4, -1, "PrecessionScrollBarD"},
-    {"PrecessionIncreaseCanvasD", EventKind::Paint, "PrecessionIncreaseCanvasD_Paint", HandlerFamily::StepBoxPaint, 4, 1, ""},
-    {"PrecessionIncreaseCanvasD", EventKind::MouseDown, "PrecessionIncreaseCanvasD_MouseDown", HandlerFamily::StepBoxMouseDown, 4, 1, "PrecessionScrollBarD"},
-    {"EccentricityScrollBarE", EventKind::ValueChanged, "EccentricityScrollBarE_ValueChanged", HandlerFamily::ParameterScrollBar, 5, 2, ""},
-    {"EccentricityDecreaseCanvasE", EventKind::Paint, "EccentricityDecreaseCanvasE_Paint", HandlerFamily::StepBoxPaint, 5, -1, ""},
-    {"EccentricityDecreaseCanvasE", EventKind::MouseDown, "EccentricityDecreaseCanvasE_MouseDown", HandlerFamily::StepBoxMouseDown, 5, -1, "EccentricityScrollBarE"},
-    {"EccentricityIncreaseCanvasE", EventKind::Paint, "EccentricityIncreaseCanvasE_Paint", HandlerFamily::StepBoxPaint, 5, 1, ""},
-    {"EccentricityIncreaseCanvasE", EventKind::MouseDown, "EccentricityIncreaseCanvasE_MouseDown", HandlerFamily::StepBoxMouseDown, 5, 1, "EccentricityScrollBarE"},
-    {"PrecessionScrollBarE", EventKind::ValueChanged, "PrecessionScrollBarE_ValueChanged", HandlerFamily::ParameterScrollBar, 5, 3, ""},
-    {"PrecessionDecreaseCanvasE", EventKind::Paint, "PrecessionDecreaseCanvasE_Paint", HandlerFamily::StepBoxPaint, 5, -1, ""},
-    {"PrecessionDecreaseCanvasE", EventKind::MouseDown, "PrecessionDecreaseCanvasE_MouseDown", HandlerFamily::StepBoxMouseDown, 5, -1, "PrecessionScrollBarE"},
-    {"PrecessionIncreaseCanvasE", EventKind::Paint, "PrecessionIncreaseCanvasE_Paint", HandlerFamily::StepBoxPaint, 5, 1, ""},
-    {"PrecessionIncreaseCanvasE", EventKind::MouseDown, "PrecessionIncreaseCanvasE_MouseDown", HandlerFamily::StepBoxMouseDown, 5, 1, "PrecessionScrollBarE"},
-    {"ResetPushButtonE", EventKind::Action, "ResetPushButtonE_Action", HandlerFamily::ResetButton, 5, 0, ""},
-    {"ResetPushButtonD", EventKind::Action, "ResetPushButtonD_Action", HandlerFamily::ResetButton, 4, 0, ""},
-    {"ResetPushButtonC", EventKind::Action, "ResetPushButtonC_Action", HandlerFamily::ResetButton, 3, 0, ""},
-    {"ResetPushButtonB", EventKind::Action, "ResetPushButtonB_Action", HandlerFamily::ResetButton, 2, 0, ""},
-    {"ResetPushButtonA", EventKind::Action, "ResetPushButtonA_Action", HandlerFamily::ResetButton, 1, 0, ""},
-}};
+namespace {
+
+[[noreturn]] void noRow(const LayoutRecord& record, EventKind event) {
+    qFatal("%s has no %.*s handler", record.name.c_str(),
+           static_cast<int>(EventKindName(event).size()), EventKindName(event).data());
+}
+
+HandlerFamily LineScrollBarFamily(LineQuantity quantity) {
+    switch (quantity) {
+        case LineQuantity::Sol: return HandlerFamily::SolScrollBar;
+        case LineQuantity::YearlyLatitude1:
+        case LineQuantity::YearlyLatitude2: return HandlerFamily::YearlyLatScrollBar;
+        default: return HandlerFamily::ParameterScrollBar;
+    }
+}
+
+// The ParameterKind of a parameter, or the number of a Yearly Trends latitude.
+int LineScrollBarValue(LineQuantity quantity) {
+    switch (quantity) {
+        case LineQuantity::Sol:
+        case LineQuantity::None: return 0;
+        case LineQuantity::YearlyLatitude1: return 1;
+        case LineQuantity::YearlyLatitude2: return 2;
+        default: return static_cast<int>(ParameterKindOf(quantity));
+    }
+}
+
+// The canvas that an option control of this page repaints.
+std::string PageCanvas(int page) {
+    for (const LayoutRecord& r : ControlLayout())
+        if (r.page == page && (r.role == ControlRole::Diagram || r.role == ControlRole::Page))
+            return r.name;
+    return {};
+}
+
+}  // namespace
+
+std::vector<EventKind> EventsOf(const LayoutRecord& record) {
+    switch (record.role) {
+        case ControlRole::None: return {};
+        case ControlRole::Diagram:
+        case ControlRole::Page: return {EventKind::Paint};
+        case ControlRole::Logo: return {EventKind::MouseDown};
+        case ControlRole::StepBox: return {EventKind::Paint, EventKind::MouseDown};
+        case ControlRole::LineScrollBar: return {EventKind::ValueChanged};
+        case ControlRole::Option:
+            switch (record.controlClass) {
+                case ControlClass::CheckBox: return {EventKind::Action};
+                case ControlClass::Slider: return {EventKind::ValueChanged};
+                default: return {EventKind::Change};
+            }
+        case ControlRole::ResetButton: return {EventKind::Action};
+        case ControlRole::DailyTrendsView:
+        case ControlRole::ChallengeMenu: return {EventKind::Change};
+    }
+    return {};
+}
+
+std::vector<HandlerRow> HandlerRowsOf(const LayoutRecord& record) {
+    std::vector<HandlerRow> rows;
+    for (EventKind event : EventsOf(record)) {
+        HandlerRow row;
+        row.control = record.name;
+        row.event = event;
+        row.handler = HandlerName(record, event);
+        row.tab = record.page;
+        switch (record.role) {
+            case ControlRole::None: noRow(record, event);
+            case ControlRole::Diagram: row.family = HandlerFamily::DiagramPaint; break;
+            case ControlRole::Page: row.family = HandlerFamily::PagePaint; break;
+            case ControlRole::Logo: row.family = HandlerFamily::LogoMouseDown; break;
+            case ControlRole::StepBox:
+                row.value = StepOf(record.linePart);
+                if (event == EventKind::MouseDown) {
+                    row.family = HandlerFamily::StepBoxMouseDown;
+                    row.target = record.line;
+                } else {
+                    row.family = record.blackMinus ? HandlerFamily::OrbitLatitudeMinusBoxPaint
+                                                   : HandlerFamily::StepBoxPaint;
+                }
+                break;
+            case ControlRole::LineScrollBar:
+                row.family = LineScrollBarFamily(record.quantity);
+                row.value = LineScrollBarValue(record.quantity);
+                break;
+            case ControlRole::Option:
+                row.family = HandlerFamily::Repaint;
+                row.target = PageCanvas(record.page);
+                break;
+            case ControlRole::ResetButton: row.family = HandlerFamily::ResetButton; break;
+            case ControlRole::DailyTrendsView: row.family = HandlerFamily::DailyTrendsView; break;
+            case ControlRole::ChallengeMenu: row.family = HandlerFamily::ChallengeMenu; break;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+const std::vector<HandlerRow>& HandlerTable() {
+    static const std::vector<HandlerRow> table = [] {
+        std::vector<HandlerRow> rows;
+        for (const LayoutRecord& record : ControlLayout())
+            for (HandlerRow& row : HandlerRowsOf(record)) rows.push_back(std::move(row));
+        return rows;
+    }();
+    return table;
+}
 
 }  // namespace orrelux

@@ -4,11 +4,14 @@
 //
 // Each row names its control, the event, and the handler that serves it
 // (control name + "_" + event name). Handlers that behave alike share one
-// behaviour of the window, given by the row's family and its parameters.
+// behaviour, given by the row's family and its parameters.
+//
+// The rows are not written down: they follow from the controls' layout
+// records (role, parameter line, page), so each fact is stated once.
 
-#include <array>
-#include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace orrelux {
 
@@ -49,17 +52,25 @@ enum class HandlerFamily {
 };
 
 struct HandlerRow {
-    std::string_view control;
-    EventKind event;
-    std::string_view handler;
-    HandlerFamily family;
-    int tab;                  // tab index of the control's page
-    int value;                // family parameter (ParameterKind, step, latitude number)
-    std::string_view target;  // control acted on, where the family has one
+    std::string control;
+    EventKind event = EventKind::Paint;
+    std::string handler;
+    HandlerFamily family = HandlerFamily::Repaint;
+    int tab = 0;         // tab index of the control's page
+    int value = 0;       // family parameter (ParameterKind, step, latitude number)
+    std::string target;  // control acted on, where the family has one
 };
 
-inline constexpr std::size_t HandlerCount = 157;
+struct LayoutRecord;
 
-extern const std::array<HandlerRow, HandlerCount> HandlerTable;
+// The events of a control, in binding order, as its role implies them.
+std::vector<EventKind> EventsOf(const LayoutRecord& record);
+
+// The rows of one control, in binding order, as its layout record implies
+// them. A step box's rows come from the scroll bar its record steps.
+std::vector<HandlerRow> HandlerRowsOf(const LayoutRecord& record);
+
+// The rows of every control of the window, in creation order.
+const std::vector<HandlerRow>& HandlerTable();
 
 }  // namespace orrelux

@@ -8,6 +8,8 @@
 
 #include <string>
 #include <vector>
+
+#include "model/OrreluxModel.h"
 #include "window/ControlRoster.h"
 #include "window/HandlerTable.h"
 
@@ -36,21 +38,6 @@ inline constexpr Locks LockTRB{false, true, true, true};
 inline constexpr Locks LockRB{false, false, true, true};
 inline constexpr Locks LockLRB{true, false, true, true};
 
-inline const char* ClassName(ControlClass c) {
-    switch (c) {
-    case ControlClass::TabPanel: return "TabPanel";
-    case ControlClass::Canvas: return "Canvas";
-    case ControlClass::Label: return "Label";
-    case ControlClass::ScrollBar: return "ScrollBar";
-    case ControlClass::PopupMenu: return "PopupMenu";
-    case ControlClass::CheckBox: return "CheckBox";
-    case ControlClass::PushButton: return "PushButton";
-    case ControlClass::TextArea: return "TextArea";
-    case ControlClass::Slider: return "Slider";
-    }
-    return "";
-}
-
 // Tab indices of the tab panel's pages. The tab panel itself stands on the
 // window: page NoPage.
 inline constexpr int NoPage = -1;
@@ -62,16 +49,73 @@ inline constexpr int YearlyTrendsPage = 4;
 inline constexpr int EarthComparisonPage = 5;
 inline constexpr int AboutPage = 6;
 
+// What a control's events do. The events a control is bound to, and the rows
+// of the handler table, follow from its role (HandlerRowsOf).
+enum class ControlRole {
+    None,             // no events: the tab panel, labels, text areas
+    Diagram,          // a simulation tab's diagram canvas: Paint
+    Page,             // the Overview or About page canvas: Paint
+    Logo,             // a logo canvas: MouseDown; the project logo is its backdrop
+    StepBox,          // a "-" or "+" box of a parameter line: Paint, then MouseDown
+    LineScrollBar,    // the scroll bar of a parameter line: ValueChanged
+    Option,           // a check box, slider or pop-up menu that only repaints its page's canvas
+    ResetButton,      // Action: resets its tab's orbital parameters
+    DailyTrendsView,  // Change: the Daily Trends view switch
+    ChallengeMenu,    // Change: the tab's challenge text
+};
+
+// A parameter line is a scroll bar with its "-" and "+" boxes, its caption
+// and its read-out. Every member names the line's scroll bar and stands on
+// that scroll bar's page.
+enum class LinePart { None, ScrollBar, DecreaseBox, IncreaseBox, Caption, Readout };
+
+// What the scroll bar of a line sets.
+enum class LineQuantity {
+    None,
+    Sol,
+    Latitude,
+    Obliquity,
+    Eccentricity,
+    Precession,
+    YearlyLatitude1,  // the first latitude of the Yearly Trends tab
+    YearlyLatitude2,  // its second latitude
+};
+
+// The model's kind of a latitude, obliquity, eccentricity or precession
+// quantity; -1 for the others.
+constexpr std::int64_t ParameterKindOf(LineQuantity quantity) {
+    switch (quantity) {
+        case LineQuantity::Latitude: return LatitudeKind;
+        case LineQuantity::Obliquity: return ObliquityKind;
+        case LineQuantity::Eccentricity: return EccentricityKind;
+        case LineQuantity::Precession: return PrecessionKind;
+        default: return -1;
+    }
+}
+
+// The step of a "-" (-1) or "+" (+1) box; 0 for any other part.
+constexpr int StepOf(LinePart part) {
+    return part == LinePart::DecreaseBox ? -1 : part == LinePart::IncreaseBox ? 1 : 0;
+}
+
 // The content size the layout positions are designed for.
 inline constexpr int DesignWidth = 1024;
 inline constexpr int DesignHeight = 756;
 
 struct LayoutRecord {
-    // Identity
+    // Identity: number and class are the roster's; a line member's page is
+    // its scroll bar's.
     int number = 0;                  // creation number, 1..166
     std::string name;
     ControlClass controlClass = ControlClass::Canvas;
     int page = 0;                    // tab index 0..6, or NoPage
+
+    // Behaviour
+    ControlRole role = ControlRole::None;
+    std::string line;  // the scroll bar of the control's parameter line; empty: none
+    LinePart linePart = LinePart::None;
+    LineQuantity quantity = LineQuantity::None;  // a line's scroll bar: what it sets
+    bool blackMinus = false;  // a "-" box that draws its sign in black at the surface's text size
 
     // Geometry in window-content coordinates, and anchors
     int left = 0;
@@ -140,7 +184,7 @@ struct LayoutRecord {
     // Tab panel
     bool smallTabs = false;
 
-    // Events to bind, in binding order
+    // Events to bind, in binding order; they follow from the role
     std::vector<EventKind> events;
 };
 
@@ -169,7 +213,6 @@ inline LayoutRecord ClassDefaults(ControlClass c) {
         r.lineStep = 1;
         r.liveScroll = true;
         r.acceptFocus = true;
-        r.events = {EventKind::ValueChanged};
         break;
     case ControlClass::Label:
         r.height = 20;
@@ -183,7 +226,6 @@ inline LayoutRecord ClassDefaults(ControlClass c) {
         r.listIndex = 0;
         r.textSize = 16;
         r.bold = false;
-        r.events = {EventKind::Change};
         break;
     case ControlClass::CheckBox:
         r.height = 20;
@@ -191,7 +233,6 @@ inline LayoutRecord ClassDefaults(ControlClass c) {
         r.fontName = "Helvetica";
         r.textSize = 16;
         r.bold = false;
-        r.events = {EventKind::Action};
         break;
     case ControlClass::PushButton:
         r.height = 20;
@@ -203,7 +244,6 @@ inline LayoutRecord ClassDefaults(ControlClass c) {
         r.fontName = "Helvetica";
         r.textSize = 16;
         r.bold = false;
-        r.events = {EventKind::Action};
         break;
     case ControlClass::TextArea:
         r.locks = LockTRB;
@@ -225,7 +265,6 @@ inline LayoutRecord ClassDefaults(ControlClass c) {
         r.locks = LockTR;
         r.lineStep = 1;
         r.liveScroll = true;
-        r.events = {EventKind::ValueChanged};
         break;
     }
     return r;

@@ -1,29 +1,29 @@
 #include "window/OrreluxWindow.h"
 
 #include <QAction>
-#include <array>
-#include <string>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPalette>
 #include <QScreen>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "window/MainMenuBar.h"
-#include "content/ProjectPictures.h"
-#include "window/WindowPlacement.h"
 #include "content/BigIdeasWindow.h"
+#include "content/ProjectPictures.h"
 #include "content/TabIntroductionText.h"
-#include "diagrams/Graphics.h"
-#include "diagrams/PlanetOrbitDiagram.h"
-#include "diagrams/StepBoxDrawing.h"
 #include "window/ControlFactory.h"
+#include "window/DailyTrendsSimulation.h"
+#include "window/EarthComparisonSimulation.h"
+#include "window/EventBinding.h"
 #include "window/LayoutTable.h"
+#include "window/MainMenuBar.h"
+#include "window/PlanetOrbitSimulation.h"
+#include "window/PlanetViewSimulation.h"
+#include "window/WindowPlacement.h"
+#include "window/YearlyTrendsSimulation.h"
 
 namespace orrelux {
 
@@ -37,13 +37,23 @@ OrreluxWindow* OrreluxWindow::Instance() {
 
 OrreluxWindow::OrreluxWindow() : QMainWindow(nullptr) {
     setObjectName(QStringLiteral("OrreluxWindow"));
+    // One object per simulation tab, made before the controls so that each
+    // control's rows can be bound to its tab as the control is made.
+    tabs_[PlanetOrbitPage] = std::make_unique<PlanetOrbitSimulation>(*this);
+    tabs_[PlanetViewPage] = std::make_unique<PlanetViewSimulation>(*this);
+    tabs_[DailyTrendsPage] = std::make_unique<DailyTrendsSimulation>(*this);
+    tabs_[YearlyTrendsPage] = std::make_unique<YearlyTrendsSimulation>(*this);
+    tabs_[EarthComparisonPage] = std::make_unique<EarthComparisonSimulation>(*this);
     Layout();
     CreateControls();
     AddMenuHandlers(this);
     Event_Open();
 }
 
-OrreluxWindow::~OrreluxWindow() = default;
+OrreluxWindow::~OrreluxWindow() {
+    // The controls go before the tab objects that serve their events.
+    delete centralWidget();
+}
 
 void OrreluxWindow::Layout() {
     setMenuBar(MainMenuBar::Instance());
@@ -82,6 +92,8 @@ void OrreluxWindow::createControlRange(int first, int last) {
         QTabWidget* panel = NavigationTabPanel();
         ApplyFocusOrder(*panel);
         KeepAnchored(*panel);
+        for (const auto& tab : tabs_)
+            if (tab) tab->FindControls();
     }
 }
 
@@ -122,11 +134,16 @@ void OrreluxWindow::controlLookupFailed(std::string_view name, const QWidget* fo
 
 int OrreluxWindow::SelectedTab() const { return NavigationTabPanel()->currentIndex(); }
 
+SimulationTab* OrreluxWindow::Tab(int index) const {
+    if (index < 0 || index >= PageCount) return nullptr;
+    return tabs_[static_cast<std::size_t>(index)].get();
+}
+
 // --- Event binding ---------------------------------------------------------------------
 
 int OrreluxWindow::BindEvents(std::string_view controlName) {
     int bound = 0;
-    for (const HandlerRow& row : HandlerTable) {
+    for (const HandlerRow& row : HandlerTable()) {
         if (row.control != controlName) continue;
         bindRow(row);
         ++bound;
@@ -142,224 +159,57 @@ namespace {
 }  // namespace
 
 void OrreluxWindow::bindRow(const HandlerRow& row) {
-    switch (row.event) {
-        case EventKind::Paint: {
-            Canvas* canvas = Control<Canvas>(row.control);
-            canvas->SetPaintHandler([this, row](Canvas& c, Graphics& g) {
-                switch (row.family) {
-                    case HandlerFamily::DiagramPaint: DiagramCanvas_Paint(c, g, row.tab); break;
-                    case HandlerFamily::PagePaint: PageCanvas_Paint(c, g, row.tab); break;
-                    case HandlerFamily::StepBoxPaint: StepBox_Paint(c, g, row.value); break;
-                    case HandlerFamily::OrbitLatitudeMinusBoxPaint:
-                        LatitudeDecreaseCanvasA_Paint(c, g);
-                        break;
-                    default: badRow(row);
-                }
-            });
-            return;
-        }
-        case EventKind::MouseDown: {
-            Canvas* canvas = Control<Canvas>(row.control);
-            canvas->SetMouseDownHandler([this, row](Canvas& c, int, int) {
-                switch (row.family) {
-                    case HandlerFamily::StepBoxMouseDown:
-                        return StepBox_MouseDown(c, row.target, row.value);
-                    case HandlerFamily::LogoMouseDown: return Logo_MouseDown(c, row.tab);
-                    default: badRow(row);
-                }
-            });
-            return;
-        }
-        case EventKind::ValueChanged: {
-            if (row.family == HandlerFamily::Repaint) {
-                QSlider* slider = Control<QSlider>(row.control);
-                connect(slider, &QSlider::valueChanged, this,
-                        [this, row](int) { RepaintOnly(row.target); });
-                return;
-            }
-            QScrollBar* bar = Control<QScrollBar>(row.control);
-            connect(bar, &QScrollBar::valueChanged, this, [this, bar, row](int) {
-                switch (row.family) {
-                    case HandlerFamily::ParameterScrollBar:
-                        ParameterScrollBar_ValueChanged(*bar, row.tab, row.value);
-                        break;
-                    case HandlerFamily::SolScrollBar: SolScrollBar_ValueChanged(*bar, row.tab); break;
-                    case HandlerFamily::YearlyLatScrollBar:
-                        YearlyLatScrollBar_ValueChanged(*bar, row.value);
-                        break;
-                    default: badRow(row);
-                }
-            });
-            return;
-        }
-        case EventKind::Action: {
-            if (row.family == HandlerFamily::Repaint) {
-                QCheckBox* box = Control<QCheckBox>(row.control);
-                connect(box, &QCheckBox::toggled, this, [this, row](bool) { RepaintOnly(row.target); });
-                return;
-            }
-            if (row.family != HandlerFamily::ResetButton) badRow(row);
-            QPushButton* button = Control<QPushButton>(row.control);
-            connect(button, &QPushButton::clicked, this,
-                    [this, button, row](bool) { ResetPushButton_Action(*button, row.tab); });
-            return;
-        }
-        case EventKind::Change: {
-            QComboBox* menu = Control<QComboBox>(row.control);
-            connect(menu, &QComboBox::currentIndexChanged, this, [this, menu, row](int) {
-                switch (row.family) {
-                    case HandlerFamily::Repaint: RepaintOnly(row.target); break;
-                    case HandlerFamily::DailyTrendsView: ViewDeclinationCirclePopupMenu_Change(*menu); break;
-                    case HandlerFamily::ChallengeMenu: ChallengePopupMenu_Change(*menu, row.tab); break;
-                    default: badRow(row);
-                }
-            });
-            return;
-        }
-    }
-}
-
-// --- Handler behaviours -----------------------------------------------------------------
-
-namespace {
-
-constexpr std::string_view kTabLetters = " ABCDE";
-
-// The diagram canvas of each simulation tab.
-constexpr std::array<std::string_view, 6> kDiagramCanvas = {
-    "", "PlanetOrbitCanvas", "PlanetViewCanvas", "DailyTrendsCanvas", "YearlyTrendsCanvas",
-    "EarthComparisonCanvas"};
-
-constexpr std::array<std::string_view, 4> kQuantityByKind = {"Latitude", "Obliquity",
-                                                             "Eccentricity", "Precession"};
-
-// Name of a control of a simulation tab: quantity + kind + tab letter.
-std::string TabControlName(std::string_view quantity, std::string_view kind, int tab) {
-    return std::string(quantity) + std::string(kind) + kTabLetters[static_cast<std::size_t>(tab)];
-}
-
-std::string ReadoutLabelName(int tab, int kind) {
-    if (tab == 5 && kind == PrecessionKind) return "PrecessionOutLabelE2";
-    return TabControlName(kQuantityByKind[static_cast<std::size_t>(kind)], "OutLabel", tab);
-}
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-}  // namespace
-
-void OrreluxWindow::DiagramCanvas_Paint(Canvas&, Graphics& g, int tab) {
-    switch (tab) {
-        case 1: PlanetOrbitCanvas_Paint(g); break;
-        default:
-            // The Planet View, Daily Trends, Yearly Trends and Earth Comparison
-            // diagrams are drawn here once they exist.
-            break;
-    }
-}
-
-void OrreluxWindow::PlanetOrbitCanvas_Paint(Graphics& g) {
-    PlanetOrbitInputs inputs;
-    inputs.tab = 1;
-    inputs.sol = SolScrollBarA()->value();
-    inputs.view = OrbitViewPopupMenu()->currentIndex();
-    inputs.showSpecialLatitudes = ShowSpecialLatitudesCheckBox()->isChecked();
-    inputs.perpendicular = OrbitPerpendicularCheckBox()->isChecked();
-    DrawPlanetOrbit(g, State, inputs);
-}
-
-void OrreluxWindow::PageCanvas_Paint(Canvas&, Graphics&, int) {
-    // Draws the Overview page chosen in its menu, or the About page.
-}
-
-void OrreluxWindow::StepBox_Paint(Canvas&, Graphics& g, int step) {
-    if (step > 0)
-        IncreaseBoxDrawing(g);
+    QWidget* control = FindControl(row.control);
+    if (!control) badRow(row);
+    if (SimulationTab* tab = Tab(row.tab))
+        tab->Bind(row, *control);
     else
-        DecreaseBoxDrawing(g);
+        bindPageRow(row, *control);
 }
 
-void OrreluxWindow::LatitudeDecreaseCanvasA_Paint(Canvas&, Graphics& g) {
-    LatitudeMinusBoxDrawing(g);
-}
-
-bool OrreluxWindow::StepBox_MouseDown(Canvas&, std::string_view scrollBarName, int step) {
-    QScrollBar* bar = Control<QScrollBar>(scrollBarName);
-    if (step < 0) {
-        if (bar->minimum() < bar->value()) bar->setValue(bar->value() - 1);
-    } else {
-        if (bar->value() < bar->maximum()) bar->setValue(bar->value() + 1);
+void OrreluxWindow::bindPageRow(const HandlerRow& row, QWidget& control) {
+    auto* canvas = qobject_cast<Canvas*>(&control);
+    switch (row.family) {
+        case HandlerFamily::PagePaint:
+            if (!canvas) badRow(row);
+            if (row.tab == OverviewPage)
+                canvas->SetPaintHandler(
+                    [this](Canvas& c, Graphics& g) { IntroductionCanvas_Paint(c, g); });
+            else
+                canvas->SetPaintHandler(
+                    [this](Canvas& c, Graphics& g) { AboutCanvas_Paint(c, g); });
+            return;
+        case HandlerFamily::LogoMouseDown:
+            if (!canvas) badRow(row);
+            canvas->SetMouseDownHandler(
+                [this](Canvas& c, int, int) { return TavimoCanvas0_MouseDown(c); });
+            return;
+        case HandlerFamily::Repaint: {
+            auto* menu = qobject_cast<QComboBox*>(&control);
+            if (!menu) badRow(row);
+            OnEvent(*menu, row.event, this, [this, menu] { IntroductionPopupMenu_Change(*menu); });
+            return;
+        }
+        default: badRow(row);
     }
+}
+
+// --- Handlers of the Overview and About pages ---------------------------------------------
+
+void OrreluxWindow::IntroductionCanvas_Paint(Canvas&, Graphics&) {
+    // Draws the Overview page chosen in IntroductionPopupMenu.
+}
+
+void OrreluxWindow::AboutCanvas_Paint(Canvas&, Graphics&) {
+    // Draws the About page.
+}
+
+bool OrreluxWindow::TavimoCanvas0_MouseDown(Canvas&) {
+    // Shows the Overview's Big Ideas.
     return false;
 }
 
-bool OrreluxWindow::Logo_MouseDown(Canvas&, int) {
-    // Shows the tab's Big Ideas.
-    return false;
-}
-
-void OrreluxWindow::ParameterScrollBar_ValueChanged(QScrollBar& scrollBar, int tab, int kind) {
-    // Every parameter scroll bar stands on its own tab's page, so its own tab
-    // is the selected one whenever the user can move it.
-    if (!OrreluxModel::IsSimulationTab(tab) || kind < LatitudeKind || kind > PrecessionKind)
-        return;
-    State.UpdateVariableOutput(tab, kind, scrollBar.value());
-    const std::string* const displayStrings[] = {&State.LatitudeOut[tab], &State.ObliquityOut[tab],
-                                                 &State.EccentricityOut[tab],
-                                                 &State.PrecessionOut[tab]};
-    Control<QLabel>(ReadoutLabelName(tab, kind))->setText(Text(*displayStrings[kind]));
-    Control<Canvas>(kDiagramCanvas[static_cast<std::size_t>(tab)])->Refresh();
-}
-
-void OrreluxWindow::SolScrollBar_ValueChanged(QScrollBar& scrollBar, int tab) {
-    if (!OrreluxModel::IsSimulationTab(tab)) return;
-    State.DateOut = std::to_string(scrollBar.value());
-    Control<QLabel>(TabControlName("Sol", "OutLabel", tab))->setText(Text(State.DateOut));
-    Control<Canvas>(kDiagramCanvas[static_cast<std::size_t>(tab)])->Refresh();
-}
-
-void OrreluxWindow::YearlyLatScrollBar_ValueChanged(QScrollBar&, int which) {
-    if (which == 1) {
-        State.YearlyLat1 = YearlyLatScrollBar1()->value() / 2.0 - 90.0;
-        YearlyLatOutLabel1()->setText(Text(LatitudeText(State.YearlyLat1)));
-    } else {
-        State.YearlyLat2 = YearlyLatScrollBar2()->value() / 2.0 - 90.0;
-        YearlyLatOutLabel2()->setText(Text(LatitudeText(State.YearlyLat2)));
-    }
-    YearlyTrendsCanvas()->Refresh();
-}
-
-void OrreluxWindow::RepaintOnly(std::string_view canvasName) { Control<Canvas>(canvasName)->Refresh(); }
-
-void OrreluxWindow::ResetPushButton_Action(QPushButton&, int tab) {
-    if (!OrreluxModel::IsSimulationTab(tab)) return;
-    Control<QScrollBar>(TabControlName("Obliquity", "ScrollBar", tab))->setValue(47);
-    Control<QScrollBar>(TabControlName("Eccentricity", "ScrollBar", tab))->setValue(17);
-    Control<QScrollBar>(TabControlName("Precession", "ScrollBar", tab))->setValue(256);
-}
-
-void OrreluxWindow::ViewDeclinationCirclePopupMenu_Change(QComboBox& menu) {
-    const int view = menu.currentIndex();
-    if (view == 0)
-        DirectionCheckBox()->setText(QStringLiteral("North/South Grid"));
-    else if (view == 1)
-        DirectionCheckBox()->setText(QStringLiteral("East/West Grid"));
-    else if (view == 2)
-        DirectionCheckBox()->setText(QStringLiteral("Direction Grid"));
-
-    // The sol row, then the hourly-sun controls, which the declination chart
-    // does not use.
-    QWidget* const solRow[] = {SolLabelC(), SolScrollBarC(), SolDecreaseCanvasC(),
-                               SolIncreaseCanvasC(), SolOutLabelC()};
-    QWidget* const sunControls[] = {NoSunLabel(), MaxSunLabel(), SunSizeSlider(), SunSizeLabel(),
-                                    ShowTimeCheckBox(), DirectionCheckBox()};
-    for (QWidget* control : solRow) control->setVisible(true);
-    for (QWidget* control : sunControls) control->setVisible(view < 3);
-    DailyTrendsCanvas()->Refresh();
-}
-
-void OrreluxWindow::ChallengePopupMenu_Change(QComboBox&, int) {
-    // Puts the introduction or the selected challenge into the tab's text area.
-}
+void OrreluxWindow::IntroductionPopupMenu_Change(QComboBox&) { IntroductionCanvas()->Refresh(); }
 
 // --- Menus ---------------------------------------------------------------------------------
 
@@ -450,7 +300,8 @@ void OrreluxWindow::runMenuHandler(const QString& itemName) {
 
 bool OrreluxWindow::_FileSaveDiagram_Action() {
     // Saving is refused on the Overview tab; elsewhere the tab's diagram is
-    // drawn into a picture and handed to the save dialog.
+    // drawn into a picture, by Tab(SelectedTab())->draw() as on its canvas,
+    // and handed to the save dialog.
     return SelectedTab() != 0;
 }
 

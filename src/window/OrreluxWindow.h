@@ -1,13 +1,21 @@
 #pragma once
 // The main window: the simulation state, the 166 controls reached by name,
-// the menu items and actions, and the handlers bound to the controls' events.
+// the tab panel with one object per simulation tab, the menu items and
+// actions, and the window's placement.
+//
+// The window makes every control from its layout record and binds the
+// control's handler rows as it makes it. The rows of a simulation tab's
+// controls go to that tab's object (SimulationTab), which serves them; the
+// window serves the rows of the Overview and About pages itself.
 
 #include <QMainWindow>
 #include <QSize>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +24,7 @@
 #include "window/ControlTypes.h"
 #include "window/HandlerTable.h"
 #include "window/LayoutRecord.h"
+#include "window/SimulationTab.h"
 
 class QAction;
 class QMenu;
@@ -63,8 +72,8 @@ public:
     }
 
     // --- Control accessors, in creation order ---------------------------------
-#define ORRELUX_CONTROL_ACCESSOR(number, Name, Class, page)   \
-    ControlType<ControlClass::Class>* Name() const {           \
+#define ORRELUX_CONTROL_ACCESSOR(number, Name, Class) \
+    ControlType<ControlClass::Class>* Name() const { \
         return Control<ControlType<ControlClass::Class>>(#Name); \
     }
     ORRELUX_CONTROLS(ORRELUX_CONTROL_ACCESSOR)
@@ -72,6 +81,10 @@ public:
 
     // The selected tab index, read from the tab panel.
     int SelectedTab() const;
+
+    // The object of a simulation tab (1 "Planet's Orbit" to 5 "Earth
+    // Comparison"); null for the Overview and About tabs.
+    SimulationTab* Tab(int index) const;
 
     // --- Event binding ---------------------------------------------------------
     // Attaches, in table order, the behaviour of every handler row of the control.
@@ -122,22 +135,15 @@ public:
     bool _SupportDocumentsDealingwithDifferentStarTemperature_Action();
     bool _SupportDocumentsDealingwithDistancefromStar_Action();
 
-    // --- Handler behaviours, one per family -----------------------------------------
-    void DiagramCanvas_Paint(Canvas& canvas, Graphics& g, int tab);
-    // Draws the Planet's Orbit diagram from its tab's controls onto the surface.
-    void PlanetOrbitCanvas_Paint(Graphics& g);
-    void PageCanvas_Paint(Canvas& canvas, Graphics& g, int tab);
-    void StepBox_Paint(Canvas& canvas, Graphics& g, int step);
-    void LatitudeDecreaseCanvasA_Paint(Canvas& canvas, Graphics& g);
-    bool StepBox_MouseDown(Canvas& canvas, std::string_view scrollBarName, int step);
-    bool Logo_MouseDown(Canvas& canvas, int tab);
-    void ParameterScrollBar_ValueChanged(QScrollBar& scrollBar, int tab, int kind);
-    void SolScrollBar_ValueChanged(QScrollBar& scrollBar, int tab);
-    void YearlyLatScrollBar_ValueChanged(QScrollBar& scrollBar, int which);
-    void RepaintOnly(std::string_view canvasName);
-    void ResetPushButton_Action(QPushButton& button, int tab);
-    void ViewDeclinationCirclePopupMenu_Change(QComboBox& menu);
-    void ChallengePopupMenu_Change(QComboBox& menu, int tab);
+    // --- Handlers of the Overview and About pages ------------------------------------
+    // Draws the Overview page chosen in IntroductionPopupMenu.
+    void IntroductionCanvas_Paint(Canvas& canvas, Graphics& g);
+    // Draws the About page.
+    void AboutCanvas_Paint(Canvas& canvas, Graphics& g);
+    // Shows the Overview's Big Ideas. Returns false.
+    bool TavimoCanvas0_MouseDown(Canvas& logo);
+    // The page menu changed: repaints IntroductionCanvas, nothing else.
+    void IntroductionPopupMenu_Change(QComboBox& menu);
 
 signals:
     // A registered menu action ran, with its result.
@@ -152,12 +158,15 @@ private:
     void createControlRange(int first, int last);
     QWidget* makeControl(const LayoutRecord& record);
     void bindRow(const HandlerRow& row);
+    void bindPageRow(const HandlerRow& row, QWidget& control);
     void runMenuHandler(const QString& itemName);
     QAction* menuItem(const char* name) const;
     QMenu* menu(const char* name) const;
 
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<QString, std::function<bool()>> menuHandlers_;
+    // By tab index; null for the Overview and About tabs.
+    std::array<std::unique_ptr<SimulationTab>, PageCount> tabs_;
 };
 
 }  // namespace orrelux

@@ -59,8 +59,8 @@ TEST(ProjectPicturesTest, MissingFileGivesNoPictureAndIsTriedAgain) {
 }
 
 TEST(ProjectPicturesTest, ReferencePicturesAreIndependentSlots) {
-    // The three reference pictures are not shipped yet; asking for one leaves
-    // the others and the logo as they were.
+    // Asking for one reference picture leaves the others and the logo as
+    // they were.
     const int logoReads = ProjectPictureCache(0).Reads();
     const int otherReads = ProjectPictureCache(2).Reads();
     const int reads = ProjectPictureCache(1).Reads();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "model/OrreluxModel.h"
 #include "model/SolarQuantities.h"
+#include "support/OpenedModel.h"
 
 namespace orrelux {
 namespace {
@@ -96,13 +98,27 @@ TEST(SolarQuantities, StarFluxOverTheYear) {
         EXPECT_NEAR(StarFlux(SolOrbitAngle(sol, TenDigitPi), 1, 1, 0), F0, 0.005) << sol;
 }
 
+TEST(SolarQuantities, UseTheProgramsTenDigitPi) {
+    EXPECT_EQ(SolarDtR, OpenedModel().DtR);
+}
+
 TEST(SolarQuantities, PrecomputedTrigonometryGivesTheSameBits) {
-    for (int l = -90; l <= 90; ++l)
-        for (double D : {-90.0, -23.44, -0.5, 0.0, 7.25, 23.5, 66.0, 90.0}) {
+    // Half-degree latitudes against special declinations and a whole year of
+    // the starting parameters' declinations.
+    OrreluxModel m = OpenedModel();
+    m.CalculateYearOfDeclinations(4);
+    std::vector<double> declinations = {-90.0, -23.44, -0.5, 0.0, 7.25, 23.5, 66.0, 90.0};
+    declinations.insert(declinations.end(), m.yDec.begin() + 1, m.yDec.begin() + 366);
+    int differences = 0;
+    for (int l2 = -180; l2 <= 180; ++l2)
+        for (double D : declinations) {
+            const double l = l2 / 2.0;
             const AngleTrig L = TrigOf(l), Dt = TrigOf(D);
-            EXPECT_EQ(DaylightHours(L, Dt), DaylightHours(l, D));
-            EXPECT_EQ(DailySolarEnergy(L, Dt, F0), DailySolarEnergy(l, D, F0));
+            differences += DaylightHours(L, Dt) != DaylightHours(l, D);
+            differences += DailySolarEnergy(L, Dt, F0) != DailySolarEnergy(l, D, F0);
+            differences += DailySolarEnergyWh(L, Dt, F0) != DailySolarEnergyWh(l, D, F0);
         }
+    EXPECT_EQ(differences, 0);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ TEST(LayoutTable, RosterHas166UniquelyNamedControlsInCreationOrder) {
         const LayoutRecord& r = table[i];
         EXPECT_EQ(r.number, static_cast<int>(i) + 1) << r.name;
         EXPECT_TRUE(names.insert(r.name).second) << "duplicate " << r.name;
-        EXPECT_NE(r.name.find(ClassName(r.controlClass)), std::string::npos)
-            << r.name << " does not name its class " << ClassName(r.controlClass);
+        EXPECT_NE(r.name.find(ControlClassName(r.controlClass)), std::string::npos)
+            << r.name << " does not name its class " << ControlClassName(r.controlClass);
         EXPECT_EQ(FindLayoutRecord(r.name), &r);
     }
     EXPECT_EQ(table.front().name, "NavigationTabPanel");

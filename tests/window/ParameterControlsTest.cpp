@@ -71,8 +71,8 @@ TEST(ControlCreation, LayoutTableFollowsTheRoster) {
     ASSERT_EQ(layout.size(), ControlRoster.size());
     for (std::size_t i = 0; i < layout.size(); ++i) {
         EXPECT_EQ(layout[i].name, ControlRoster[i].name);
+        EXPECT_EQ(layout[i].number, ControlRoster[i].number);
         EXPECT_EQ(layout[i].controlClass, ControlRoster[i].controlClass) << layout[i].name;
-        EXPECT_EQ(layout[i].page, ControlRoster[i].page) << layout[i].name;
     }
 }
 
@@ -443,12 +443,12 @@ TEST(ControlCreation, EveryRecordsEventsAreTheHandlerRowsOfItsControl) {
     std::size_t rows = 0;
     for (const LayoutRecord& record : ControlLayout()) {
         std::vector<std::string> fromRows;
-        for (const HandlerRow& row : HandlerTable)
+        for (const HandlerRow& row : HandlerTable())
             if (row.control == record.name) fromRows.emplace_back(row.handler);
         std::vector<std::string> fromRecord;
         for (EventKind event : record.events) fromRecord.push_back(HandlerName(record, event));
         EXPECT_EQ(fromRecord, fromRows) << record.name;
         rows += fromRows.size();
     }
-    EXPECT_EQ(rows, HandlerTable.size());
+    EXPECT_EQ(rows, HandlerTable().size());
 }

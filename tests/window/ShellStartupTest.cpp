@@ -1,5 +1,4 @@
-// Start-up: the application object, window placement, the opening step and
-// quitting.
+// Start-up of the main window: placement, the opening step and quitting.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +9,6 @@
 #include <memory>
 
 #include "window/MainMenuBar.h"
-#include "app/Orrelux.h"
 #include "window/WindowPlacement.h"
 #include "content/BigIdeasWindow.h"
 #include "content/TabIntroductionText.h"
@@ -39,22 +37,6 @@ TEST(WindowPlacementTest, FitsLowScreensAndCentres) {
         EXPECT_EQ(p.top, c.top);
         EXPECT_EQ(p.left, c.left);
     }
-}
-
-TEST(ApplicationTest, VersionDataAndMenuBar) {
-    auto* app = qobject_cast<Orrelux*>(QCoreApplication::instance());
-    ASSERT_NE(app, nullptr);
-    EXPECT_EQ(Orrelux::MajorVersion, 1);
-    EXPECT_EQ(Orrelux::MinorVersion, 0);
-    EXPECT_EQ(Orrelux::BugVersion, 1);
-    EXPECT_EQ(Orrelux::NonReleaseVersion, 0);
-    EXPECT_EQ(Orrelux::StageCode, Orrelux::ReleaseStage::Final);
-    EXPECT_STREQ(Orrelux::ShortVersion, "1-0-1");
-    EXPECT_STREQ(Orrelux::PackageInfo,
-                 "Explore how the Orrelux creates day//night cycles, seasons, and climate "
-                 "regimes.");
-    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("1.0.1"));
-    EXPECT_EQ(app->MenuBar(), MainMenuBar::Instance());
 }
 
 class StartedWindow : public testing::Test {
@@ -134,42 +116,6 @@ TEST_F(StartedWindow, ChallengeAreasOpenWithTheirIntroductionInHelvetica16) {
     }
 }
 
-TEST_F(StartedWindow, ApplicationOpeningShowsTheMainWindowAndHidesBigIdeas) {
-    BigIdeasWindow::Instance()->show();
-    qobject_cast<Orrelux*>(QCoreApplication::instance())->Event_Open();
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(BigIdeasWindow::Instance()->isHidden());
-    EXPECT_EQ(OrreluxWindow::Instance(), window.get());
-}
-
-TEST(ApplicationTest, OpeningMakesTheMainWindowWhenThereIsNone) {
-    for (QWidget* w : QApplication::topLevelWidgets()) ASSERT_EQ(qobject_cast<OrreluxWindow*>(w), nullptr);
-    auto* app = qobject_cast<Orrelux*>(QCoreApplication::instance());
-    app->Event_Open();
-    OrreluxWindow* made = OrreluxWindow::Instance();
-    EXPECT_TRUE(made->isVisible());
-    EXPECT_EQ(OrreluxWindow::Instance(), made);
-    EXPECT_TRUE(BigIdeasWindow::Instance()->isHidden());
-    delete made;
-}
-
-TEST(TabIntroductionTextTest, FirstTabHasTwoParagraphsOthersOne) {
-    const QString a = TabIntroductionText(1);
-    EXPECT_TRUE(a.startsWith("Explore how obliquity, eccentricity, and precession affect"));
-    EXPECT_TRUE(a.contains(QStringLiteral("planet. \r\rSince planets won\u2019t have months, "
-                                          "days will be tracked by \u201CSols\u201D - the")));
-    EXPECT_TRUE(a.endsWith("since the first day of year."));
-    for (int tab = 2; tab <= 5; ++tab) {
-        EXPECT_FALSE(TabIntroductionText(tab).isEmpty());
-        EXPECT_FALSE(TabIntroductionText(tab).contains(QChar(13)));
-    }
-    EXPECT_EQ(TabIntroductionText(3),
-              "Explore the path of the star through the sky at different latitudes through the "
-              "year when the the orbital parameters are changed.");
-    EXPECT_TRUE(TabIntroductionText(0).isEmpty());
-    EXPECT_TRUE(TabIntroductionText(6).isEmpty());
-}
-
 // Runs the event loop until something quits it; returns its exit code, or 99
 // when nothing did within a few seconds.
 int runUntilQuit(const std::function<void()>& start) {
@@ -196,15 +142,6 @@ TEST_F(StartedWindow, ExitQuitsWhileBigIdeasIsShown) {
     QApplication::processEvents();
     EXPECT_EQ(runUntilQuit([this] { window->FileQuit()->trigger(); }), 0);
     BigIdeasWindow::Instance()->hide();
-}
-
-TEST(BigIdeasWindowTest, ClosingOnlyHidesIt) {
-    BigIdeasWindow* bigIdeas = BigIdeasWindow::Instance();
-    bigIdeas->show();
-    bigIdeas->close();
-    EXPECT_EQ(BigIdeasWindow::Instance(), bigIdeas);
-    EXPECT_TRUE(bigIdeas->isHidden());
-    EXPECT_EQ(bigIdeas->windowTitle(), QStringLiteral("Big Ideas"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 
+#include "window/LayoutTable.h"
 #include "window/OrreluxWindow.h"
 
 namespace orrelux {
@@ -26,6 +27,9 @@ static_assert(std::is_same_v<decltype(std::declval<OrreluxWindow&>().LongitudeCh
 static_assert(std::is_same_v<decltype(std::declval<OrreluxWindow&>().ResetPushButtonA()), QPushButton*>);
 static_assert(std::is_same_v<decltype(std::declval<OrreluxWindow&>().ChallengeTextAreaC()), QTextEdit*>);
 
+// The page of a control, as its layout record gives it.
+int PageOf(std::string_view name) { return FindLayoutRecord(name)->page; }
+
 TEST(ControlRosterTest, ClassesAndPagesMatchTheWindowsDesign) {
     std::map<ControlClass, int> byClass;
     std::map<int, int> byPage;
@@ -37,7 +41,7 @@ TEST(ControlRosterTest, ClassesAndPagesMatchTheWindowsDesign) {
         EXPECT_NE(e.name.find(ControlClassName(e.controlClass)), std::string_view::npos) << e.name;
         names.insert(e.name);
         ++byClass[e.controlClass];
-        ++byPage[e.page];
+        ++byPage[PageOf(e.name)];
     }
     EXPECT_EQ(names.size(), ControlCount);
     EXPECT_EQ(ControlRoster.front().name, "NavigationTabPanel");
@@ -74,19 +78,19 @@ TEST_F(Window, EveryRosterNameResolvesToItsClassAndPage) {
         EXPECT_EQ(control->objectName().toStdString(), e.name);
         EXPECT_TRUE(IsOfControlClass(control, e.controlClass));
         EXPECT_EQ(window->Control<QWidget>(e.name), control);
-        if (e.page == WindowPage)
+        if (PageOf(e.name) == WindowPage)
             EXPECT_EQ(control, tabs);
         else
-            EXPECT_EQ(control->parentWidget(), tabs->widget(e.page));
+            EXPECT_EQ(control->parentWidget(), tabs->widget(PageOf(e.name)));
     }
     EXPECT_EQ(distinct.size(), ControlCount);
 }
 
 TEST_F(Window, AccessorsReturnTheControlOfTheirName) {
     std::size_t checked = 0;
-#define CHECK_ACCESSOR(number, Name, Class, page)                    \
+#define CHECK_ACCESSOR(number, Name, Class) \
     EXPECT_EQ(window->Name(), window->FindControl(#Name)) << #Name; \
-    EXPECT_EQ(window->Name(), window->Name());                      \
+    EXPECT_EQ(window->Name(), window->Name()); \
     ++checked;
     ORRELUX_CONTROLS(CHECK_ACCESSOR)
 #undef CHECK_ACCESSOR
@@ -118,7 +122,7 @@ TEST(HandlerTableTest, RowsFollowTheNamingRuleAndCreationOrder) {
     std::set<std::string_view> controls;
     std::set<std::pair<std::string_view, EventKind>> bindings;
     int previousNumber = 0;
-    for (const HandlerRow& row : HandlerTable) {
+    for (const HandlerRow& row : HandlerTable()) {
         SCOPED_TRACE(std::string(row.handler));
         const RosterEntry* entry = FindRosterEntry(row.control);
         ASSERT_NE(entry, nullptr);
@@ -132,19 +136,19 @@ TEST(HandlerTableTest, RowsFollowTheNamingRuleAndCreationOrder) {
         previousNumber = entry->number;
         EXPECT_TRUE(bindings.insert({row.control, row.event}).second);
         controls.insert(row.control);
-        EXPECT_EQ(row.tab, entry->page);
+        EXPECT_EQ(row.tab, PageOf(row.control));
         if (!row.target.empty()) {
             // A step box steps a scroll bar of its own page; the option
             // controls repaint a canvas of their own page.
             const RosterEntry* target = FindRosterEntry(row.target);
             ASSERT_NE(target, nullptr);
-            EXPECT_EQ(target->page, entry->page);
+            EXPECT_EQ(PageOf(row.target), PageOf(row.control));
             EXPECT_EQ(target->controlClass, row.family == HandlerFamily::StepBoxMouseDown
                                                 ? ControlClass::ScrollBar
                                                 : ControlClass::Canvas);
         }
     }
-    EXPECT_EQ(HandlerTable.size(), 157u);
+    EXPECT_EQ(HandlerTable().size(), 157u);
     EXPECT_EQ(controls.size(), 109u);
 }
 
@@ -180,7 +184,7 @@ TEST(HandlerTableTest, FamiliesCarryTheirParameters) {
     for (const Expected& c : cases) {
         SCOPED_TRACE(std::string(c.handler));
         const HandlerRow* found = nullptr;
-        for (const HandlerRow& row : HandlerTable)
+        for (const HandlerRow& row : HandlerTable())
             if (row.handler == c.handler) found = &row;
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->family, c.family);
@@ -209,7 +213,7 @@ TEST(SignalPeekTest, FreshControlsHaveNoConnections) {
 
 TEST_F(Window, EachControlIsBoundToExactlyItsRows) {
     std::set<std::pair<std::string_view, EventKind>> rows;
-    for (const HandlerRow& row : HandlerTable) rows.insert({row.control, row.event});
+    for (const HandlerRow& row : HandlerTable()) rows.insert({row.control, row.event});
     const auto has = [&](std::string_view name, EventKind event) { return rows.count({name, event}) > 0; };
     for (const RosterEntry& e : ControlRoster) {
         SCOPED_TRACE(std::string(e.name));
@@ -305,12 +309,12 @@ TEST_F(ShownWindow, EachTabShowsOnlyItsOwnPage) {
         EXPECT_EQ(window->SelectedTab(), tab);
         int shown = 0;
         for (const RosterEntry& e : ControlRoster) {
-            if (e.page == WindowPage) {
+            if (PageOf(e.name) == WindowPage) {
                 EXPECT_TRUE(window->FindControl(e.name)->isVisible());
                 continue;
             }
             const bool visible = window->FindControl(e.name)->isVisible();
-            EXPECT_EQ(visible, e.page == tab) << e.name;
+            EXPECT_EQ(visible, PageOf(e.name) == tab) << e.name;
             shown += visible;
         }
         EXPECT_EQ(shown, shownPerPage[tab]);

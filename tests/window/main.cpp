@@ -1,10 +1,11 @@
-// Runs the widget and drawing tests inside the program's application object,
-// on the offscreen platform unless another one is asked for.
+// Runs the window tests inside a widget application, on the offscreen platform
+// unless another one is asked for.
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include <cstdlib>
 
-#include "app/Orrelux.h"
 #include "model/VectorState.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // The application starts threads of its own: death tests must re-run the program.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    orrelux::Orrelux app(argc, argv);
+    QApplication app(argc, argv);
     // Making the application leaves the vector registers in a state that slows
     // the model's arithmetic down; clear it.
     orrelux::ClearUpperVectorState();
