@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include "BenchApplication.h"
 #include "diagrams/DailyTrendsDiagram.h"
 #include "model/OrreluxModel.h"
 #include "support/OpenedModel.h"
@@ -12,23 +12,10 @@ using namespace orrelux;
 
 namespace {
 
-// Text drawing needs a GUI application; the benchmark's own main makes none.
-void EnsureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "orrelux_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    }();
-    (void)app;
-}
-
 // A full repaint of a side view into the export's 800 x 700 picture, with the
 // grid, the largest hourly suns and their hour labels on.
 void BM_DailyTrendsRepaint(benchmark::State& state) {
-    EnsureGuiApplication();
+    bench::EnsureGuiApplication();
     OrreluxModel m = OpenedModel();
     DailyTrendsInputs in;
     in.view = state.range(0);
@@ -52,7 +39,7 @@ BENCHMARK(BM_DailyTrendsRepaint)->Arg(NorthSouthView)->Arg(EastWestView)
 
 // The floor: clearing the same picture through the same surface.
 void BM_DailyTrendsClearPicture(benchmark::State& state) {
-    EnsureGuiApplication();
+    bench::EnsureGuiApplication();
     QImage image(800, 700, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);

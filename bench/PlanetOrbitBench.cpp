@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include "BenchApplication.h"
 #include "diagrams/PlanetOrbitDiagram.h"
 #include "model/OrreluxModel.h"
 #include "support/OpenedModel.h"
@@ -12,28 +12,35 @@ using namespace orrelux;
 
 namespace {
 
-// Text drawing needs a GUI application; the benchmark's own main makes none.
-void EnsureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "orrelux_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    }();
-    (void)app;
+constexpr int kWidth = 800;   // the canvas's layout size
+constexpr int kHeight = 685;
+
+// The floor every repaint below is read against: the same picture, the same
+// painter and surface set-up, cleared to the background and nothing else.
+void BM_PlanetOrbitFloor(benchmark::State& state) {
+    bench::EnsureGuiApplication();
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        Graphics g(&painter, image.width(), image.height());
+        g.SetForeColor(QColor(0, 0, 0));
+        g.FillRect(0, 0, g.Width(), g.Height());
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
 }
+BENCHMARK(BM_PlanetOrbitFloor)->Unit(benchmark::kMicrosecond);
 
 // A full repaint of the diagram into a picture of the canvas's layout size,
-// with the special latitudes shown, for the view given by the range.
+// with the special latitudes shown, for the view given by the range; the sol
+// goes round the year.
 void BM_PlanetOrbitRepaint(benchmark::State& state) {
-    EnsureGuiApplication();
+    bench::EnsureGuiApplication();
     OrreluxModel m = OpenedModel();
     PlanetOrbitInputs in;
     in.view = state.range(0);
     in.showSpecialLatitudes = true;
-    QImage image(800, 685, QImage::Format_RGB32);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
     std::int64_t sol = 1;
     for (auto _ : state) {
         in.sol = sol;
@@ -46,6 +53,26 @@ void BM_PlanetOrbitRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlanetOrbitRepaint)->Arg(ViewFromAbove)->Arg(ViewFromSide)->Arg(ViewFromBelow)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same repaint onto a surface with no painter: the diagram's own work and
+// the model's arithmetic, with nothing drawn.
+void BM_PlanetOrbitUnpainted(benchmark::State& state) {
+    bench::EnsureGuiApplication();
+    OrreluxModel m = OpenedModel();
+    PlanetOrbitInputs in;
+    in.view = state.range(0);
+    in.showSpecialLatitudes = true;
+    std::int64_t sol = 1;
+    for (auto _ : state) {
+        in.sol = sol;
+        Graphics g(nullptr, kWidth, kHeight);
+        DrawPlanetOrbit(g, m, in);
+        benchmark::DoNotOptimize(m.EllipseX.data());
+        sol = sol % 365 + 1;
+    }
+}
+BENCHMARK(BM_PlanetOrbitUnpainted)->Arg(ViewFromAbove)->Arg(ViewFromSide)->Arg(ViewFromBelow)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include "BenchApplication.h"
 #include "diagrams/PlanetViewDiagram.h"
 #include "model/OrreluxModel.h"
 #include "support/OpenedModel.h"
@@ -12,19 +12,6 @@ using namespace orrelux;
 
 namespace {
 
-// Text drawing needs a GUI application; the benchmark's own main makes none.
-void EnsureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "orrelux_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    }();
-    (void)app;
-}
-
 // The canvas's layout size.
 constexpr int kWidth = 700;
 constexpr int kHeight = 685;
@@ -32,7 +19,7 @@ constexpr int kHeight = 685;
 // The floor the repaints are measured against: clearing the same picture
 // through the drawing surface.
 void BM_PlanetViewClearFloor(benchmark::State& state) {
-    EnsureGuiApplication();
+    bench::EnsureGuiApplication();
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -50,7 +37,7 @@ BENCHMARK(BM_PlanetViewClearFloor)->Unit(benchmark::kMicrosecond);
 // argument) and viewpoint (second) given by the range. The sol moves on at
 // each repaint.
 void BM_PlanetViewRepaint(benchmark::State& state) {
-    EnsureGuiApplication();
+    bench::EnsureGuiApplication();
     OrreluxModel m = OpenedModel();
     PlanetViewInputs in;
     in.PlanetViewVariable = state.range(0);

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include "BenchApplication.h"
 #include "diagrams/YearlyTrendsDiagram.h"
 #include "model/OrreluxModel.h"
 #include "support/OpenedModel.h"
@@ -12,19 +12,6 @@ using namespace orrelux;
 
 namespace {
 
-// Text drawing needs a GUI application; the benchmark's own main makes none.
-void EnsureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "orrelux_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    }();
-    (void)app;
-}
-
 // The canvas's layout size.
 constexpr int kWidth = 700;
 constexpr int kHeight = 687;
@@ -32,7 +19,7 @@ constexpr int kHeight = 687;
 // The floor the repaints are measured against: clearing the same picture
 // through the drawing surface.
 void BM_YearlyTrendsClearFloor(benchmark::State& state) {
-    EnsureGuiApplication();
+    bench::EnsureGuiApplication();
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -48,7 +35,7 @@ BENCHMARK(BM_YearlyTrendsClearFloor)->Unit(benchmark::kMicrosecond);
 // A full repaint of one chart: 0 hours of daylight, 3 total daily energy (a
 // year chart with the flux), 7 the yearly range of the total daily energy.
 void BM_YearlyTrendsRepaint(benchmark::State& state) {
-    EnsureGuiApplication();
+    bench::EnsureGuiApplication();
     OrreluxModel m = OpenedModel();
     YearlyTrendsInputs in;
     in.chart = state.range(0);

@@ -2,14 +2,20 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStaticText>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <numbers>
 #include <ostream>
+
+#include "model/VectorState.h"
 
 namespace orrelux {
 
@@ -31,6 +37,181 @@ QFont makeFont(const QString& family, double size, bool bold) {
     return font;
 }
 
+// --- Pictures of ovals ---------------------------------------------------------------
+//
+// Some ovals come back unchanged in every repaint (the orbit, the star): same
+// size, same position, same pen and colour. Stroking a wide antialiased
+// outline is among the dearest things a repaint does, so the second time an
+// oval is seen it is painted once into a transparent premultiplied picture,
+// and every later time that picture is copied instead.
+//
+// The pixels are the same: the raster engine blends a solid colour c at a
+// pixel's coverage a as BYTE_MUL(c, a) + BYTE_MUL(dst, 255 - alpha), and a
+// premultiplied picture pixel p as p + BYTE_MUL(dst, 255 - alpha(p)); painted
+// on transparent, p is exactly BYTE_MUL(c, a). The picture keeps the oval's
+// sub-pixel position and is copied to a whole-pixel place, and the rasterizer
+// gives the same coverage to a shape moved by whole pixels. The pictures are
+// only used where that reasoning holds: the raster engine on a 32-bit
+// picture, no transform, plain source-over, full opacity, antialiasing on,
+// and a shape that blends each pixel once: a fill, or an outline wider than
+// a pixel (the thin-line stroker may blend a pixel of a thin outline twice).
+
+struct OvalKey {
+    double w = 0, h = 0;    // the ellipse's rectangle as drawn
+    double fx = 0, fy = 0;  // the fractional parts of its corner
+    double penWidth = 0;    // 0 for a fill
+    quint64 color = 0;
+    bool operator==(const OvalKey&) const = default;
+};
+
+struct OvalPicture {
+    OvalKey key;
+    bool used = false;
+    QImage picture;           // made the second time the oval is seen
+    int margin = 0;           // pixels between the picture's edge and the ellipse's corner
+    std::uint64_t lastUse = 0;
+};
+
+constexpr std::size_t kOvalPictures = 8;
+constexpr qint64 kLargestOvalPicture = 2048 * 2048;
+constexpr int kOvalPictureBand = 64;
+
+thread_local std::array<OvalPicture, kOvalPictures> ovalPictures;
+thread_local std::uint64_t ovalClock = 0;
+
+bool ovalPicturesApply(const QPainter& painter) {
+    if (painter.pen().style() != Qt::NoPen &&
+        (painter.pen().isCosmetic() || painter.pen().widthF() <= 1 ||
+         painter.brush().style() != Qt::NoBrush))
+        return false;
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster) return false;
+    const QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return false;
+    const QImage::Format format = static_cast<const QImage*>(device)->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    return painter.deviceTransform().type() == QTransform::TxNone &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter.opacity() == 1.0 && painter.testRenderHint(QPainter::Antialiasing);
+}
+
+// The picture of the oval when it was seen before, made now if need be; null
+// the first time (the oval is then remembered and drawn as usual).
+const OvalPicture* ovalPicture(const QPainter& painter, const QRectF& rect, double penReach) {
+    const double left = std::floor(rect.x());
+    const double top = std::floor(rect.y());
+    OvalKey key{rect.width(), rect.height(), rect.x() - left, rect.y() - top,
+                painter.pen().style() == Qt::NoPen ? 0.0 : painter.pen().widthF(),
+                (painter.pen().style() == Qt::NoPen ? painter.brush().color()
+                                                    : painter.pen().color())
+                    .rgba64()};
+    ++ovalClock;
+    OvalPicture* oldest = &ovalPictures[0];
+    for (OvalPicture& entry : ovalPictures) {
+        if (entry.used && entry.key == key) {
+            entry.lastUse = ovalClock;
+            if (entry.picture.isNull()) {
+                const int margin = static_cast<int>(std::ceil(penReach)) + 2;
+                const double w = std::ceil(rect.width()) + 2 * margin + 2;
+                const double h = std::ceil(rect.height()) + 2 * margin + 2;
+                if (w * h > kLargestOvalPicture) return nullptr;
+                QImage picture(static_cast<int>(w), static_cast<int>(h),
+                               QImage::Format_ARGB32_Premultiplied);
+                picture.fill(Qt::transparent);
+                QPainter p(&picture);
+                p.setRenderHint(QPainter::Antialiasing, true);
+                p.setPen(painter.pen());
+                p.setBrush(painter.brush());
+                p.drawEllipse(QRectF(key.fx + margin, key.fy + margin, rect.width(), rect.height()));
+                p.end();
+                entry.picture = std::move(picture);
+                entry.margin = margin;
+            }
+            return &entry;
+        }
+        if (!entry.used || entry.lastUse < oldest->lastUse) oldest = &entry;
+    }
+    *oldest = OvalPicture{key, true, {}, 0, ovalClock};
+    return nullptr;
+}
+
+// --- Laid-out text ---------------------------------------------------------------------
+//
+// Most strings of a diagram come back in every repaint (notes, legends,
+// labels). Laying text out (shaping) costs about a third of drawing it, so
+// the second time a string is seen in the same font it is kept laid out as a
+// QStaticText, drawn from then on with its top at the baseline less the
+// font's ascent. The raster engine draws both from the same glyph cache at
+// the same glyph positions. Kept to text that can only lay out one way: a
+// single line of Latin-1 characters that the font itself holds (no fallback
+// font that could change the line's ascent), with no transform, and with its
+// top left corner on the surface: glyph positions are cut to 1/64 pixel
+// toward zero, so the top and the baseline round alike only where both are
+// positive.
+
+struct TextKey {
+    QString text;
+    QString family;
+    int pixelSize = 0;
+    bool bold = false;
+    bool operator==(const TextKey&) const = default;
+};
+
+struct LaidOutText {
+    TextKey key;
+    bool used = false;
+    bool made = false;
+    QStaticText staticText;
+    double ascent = 0;
+    std::uint64_t lastUse = 0;
+};
+
+constexpr std::size_t kLaidOutTexts = 32;
+
+thread_local std::array<LaidOutText, kLaidOutTexts> laidOutTexts;
+thread_local std::uint64_t textClock = 0;
+
+bool laidOutTextApplies(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster &&
+           painter.deviceTransform().type() == QTransform::TxNone;
+}
+
+bool laysOutOneWay(const QString& text, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u > 0xFF || !metrics.inFont(c)) return false;
+    }
+    return true;
+}
+
+// The laid-out text when the string was seen before in this font, made now if
+// need be; null the first time (the string is then remembered and drawn as
+// usual) or when it may lay out otherwise.
+const LaidOutText* laidOutText(const QString& text, const QFont& font) {
+    TextKey key{text, font.family(), font.pixelSize(), font.bold()};
+    ++textClock;
+    LaidOutText* oldest = &laidOutTexts[0];
+    for (LaidOutText& entry : laidOutTexts) {
+        if (entry.used && entry.key == key) {
+            entry.lastUse = textClock;
+            if (!entry.made) {
+                if (!laysOutOneWay(text, font)) return nullptr;
+                entry.staticText = QStaticText(text);
+                entry.staticText.setTextFormat(Qt::PlainText);
+                entry.ascent = QFontMetricsF(font).ascent();
+                entry.made = true;
+            }
+            return &entry;
+        }
+        if (!entry.used || entry.lastUse < oldest->lastUse) oldest = &entry;
+    }
+    *oldest = LaidOutText{std::move(key), true, false, {}, 0, textClock};
+    return nullptr;
+}
+
 }  // namespace
 
 Graphics::Graphics(QPainter* painter, int width, int height)
@@ -39,6 +220,7 @@ Graphics::Graphics(QPainter* painter, int width, int height)
         painter_->setRenderHint(QPainter::Antialiasing, true);
         painter_->setRenderHint(QPainter::TextAntialiasing, true);
         painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        ClearUpperVectorState();
     }
 }
 
@@ -81,11 +263,13 @@ void Graphics::recordCall(GraphicsOp op, std::vector<double> args, const QString
 }
 
 void Graphics::SetForeColor(const QColor& color) {
+    if (color != color_) forgetPens();
     color_ = color;
     record(GraphicsOp::ForeColor, {double(color.red()), double(color.green()), double(color.blue())});
 }
 
 void Graphics::SetPenWidth(double width) {
+    if (width != penWidth_) forgetPens();
     penWidth_ = width;
     record(GraphicsOp::PenWidth, {width});
 }
@@ -96,72 +280,178 @@ void Graphics::SetPenHeight(double height) {
 }
 
 void Graphics::SetTextFont(const QString& font) {
+    if (font != font_) fontCurrent_ = false;
     font_ = font;
     record(GraphicsOp::TextFont, {}, font);
 }
 
 void Graphics::SetTextSize(double size) {
+    if (size != textSize_) fontCurrent_ = false;
     textSize_ = size;
     record(GraphicsOp::TextSize, {size});
 }
 
 void Graphics::SetBold(bool bold) {
+    if (bold != bold_) fontCurrent_ = false;
     bold_ = bold;
     record(GraphicsOp::Bold, {bold ? 1.0 : 0.0});
 }
 
-void Graphics::applyFont(double size, bool bold, const QString& family) const {
-    painter_->setFont(makeFont(family, size, bold));
+const QPen& Graphics::pen(PenKind kind) {
+    if (!pensMade_[kind]) {
+        const double width = std::max(penWidth_, 1e-3);
+        switch (kind) {
+        case LinePen:
+            pens_[kind] = QPen(color_, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+            break;
+        case RectPen:
+            pens_[kind] = QPen(color_, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+            break;
+        case OvalPen:
+            pens_[kind] = QPen(color_, width);
+            break;
+        case TextPen:
+        case PenKinds:
+            pens_[kind] = QPen(color_);
+            break;
+        }
+        pensMade_[kind] = true;
+    }
+    return pens_[kind];
+}
+
+const QBrush& Graphics::brush() {
+    if (!brushMade_) {
+        brush_ = QBrush(color_);
+        brushMade_ = true;
+    }
+    return brush_;
+}
+
+// The painter compares a pen it is handed with its own and does nothing for
+// the same one.
+void Graphics::setPainterPen(PenKind kind) { painter_->setPen(pen(kind)); }
+
+void Graphics::applyFont() {
+    if (!fontCurrent_) {
+        fontMade_ = makeFont(font_, textSize_, bold_);
+        fontCurrent_ = true;
+        fontApplied_ = false;
+    }
+    if (!fontApplied_) {
+        painter_->setFont(fontMade_);
+        fontApplied_ = true;
+    }
 }
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
     record(GraphicsOp::DrawLine, {x1, y1, x2, y2});
     if (!painter_ || !finite({x1, y1, x2, y2})) return;
-    QPen pen(color_, std::max(penWidth_, 1e-3), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    painter_->setPen(pen);
+    setPainterPen(LinePen);
     painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    ClearUpperVectorState();
+}
+
+void Graphics::DrawLines(std::span<const QLineF> lines) {
+    if (recorder_)
+        for (const QLineF& l : lines)
+            recordCall(GraphicsOp::DrawLine, {l.x1(), l.y1(), l.x2(), l.y2()}, {}, nullptr);
+    if (!painter_ || lines.empty()) return;
+    setPainterPen(LinePen);
+    // A pen of one pixel or less under a plain translation draws each segment
+    // of a batch on its own, as single calls do; a wider one would merge them.
+    if (penWidth_ > 1 || painter_->transform().type() > QTransform::TxTranslate) {
+        for (const QLineF& l : lines)
+            if (finite({l.x1(), l.y1(), l.x2(), l.y2()})) painter_->drawLine(l);
+        ClearUpperVectorState();
+        return;
+    }
+    std::span<const QLineF> drawn = lines;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const QLineF& l = lines[k];
+        if (finite({l.x1(), l.y1(), l.x2(), l.y2()})) continue;
+        // Leave out the segments that have no place on the surface.
+        finiteLines_.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(k));
+        for (std::size_t j = k + 1; j < lines.size(); ++j) {
+            const QLineF& m = lines[j];
+            if (finite({m.x1(), m.y1(), m.x2(), m.y2()})) finiteLines_.push_back(m);
+        }
+        drawn = finiteLines_;
+        break;
+    }
+    if (!drawn.empty()) painter_->drawLines(drawn.data(), static_cast<int>(drawn.size()));
+    ClearUpperVectorState();
 }
 
 void Graphics::FillRect(double x, double y, double w, double h) {
     record(GraphicsOp::FillRect, {x, y, w, h});
     if (!painter_ || !finite({x, y, w, h})) return;
     painter_->fillRect(QRectF(x, y, w, h), color_);
+    ClearUpperVectorState();
 }
 
 void Graphics::DrawRect(double x, double y, double w, double h) {
     record(GraphicsOp::DrawRect, {x, y, w, h});
     if (!painter_ || !finite({x, y, w, h})) return;
-    painter_->setPen(QPen(color_, std::max(penWidth_, 1e-3), Qt::SolidLine, Qt::SquareCap,
-                          Qt::MiterJoin));
+    setPainterPen(RectPen);
     painter_->setBrush(Qt::NoBrush);
     // The outline lies inside the rectangle.
     const double half = penWidth_ / 2;
     painter_->drawRect(QRectF(x + half, y + half, w - penWidth_, h - penWidth_));
+    ClearUpperVectorState();
 }
 
 void Graphics::FillOval(double x, double y, double w, double h) {
     record(GraphicsOp::FillOval, {x, y, w, h});
     if (!painter_ || !finite({x, y, w, h})) return;
     painter_->setPen(Qt::NoPen);
-    painter_->setBrush(color_);
-    painter_->drawEllipse(QRectF(x, y, w, h));
+    painter_->setBrush(brush());
+    drawEllipse(QRectF(x, y, w, h), 0);
+    ClearUpperVectorState();
 }
 
 void Graphics::DrawOval(double x, double y, double w, double h) {
     record(GraphicsOp::DrawOval, {x, y, w, h});
     if (!painter_ || !finite({x, y, w, h})) return;
-    painter_->setPen(QPen(color_, std::max(penWidth_, 1e-3)));
+    setPainterPen(OvalPen);
     painter_->setBrush(Qt::NoBrush);
     const double half = penWidth_ / 2;
-    painter_->drawEllipse(QRectF(x + half, y + half, w - penWidth_, h - penWidth_));
+    drawEllipse(QRectF(x + half, y + half, w - penWidth_, h - penWidth_), half);
+    ClearUpperVectorState();
+}
+
+void Graphics::drawEllipse(const QRectF& rect, double penReach) {
+    if (ovalPicturesApply(*painter_)) {
+        if (const OvalPicture* entry = ovalPicture(*painter_, rect, penReach)) {
+            const int left = static_cast<int>(std::floor(rect.x())) - entry->margin;
+            const int top = static_cast<int>(std::floor(rect.y())) - entry->margin;
+            // In bands: the raster engine hands a copy of more rows than a
+            // band to other threads, which costs more than it saves here.
+            const QImage& picture = entry->picture;
+            for (int y = 0; y < picture.height(); y += kOvalPictureBand) {
+                const int rows = std::min(kOvalPictureBand, picture.height() - y);
+                painter_->drawImage(QPoint(left, top + y), picture,
+                                    QRect(0, y, picture.width(), rows));
+            }
+            return;
+        }
+    }
+    painter_->drawEllipse(rect);
 }
 
 void Graphics::DrawString(const QString& text, double x, double y) {
     record(GraphicsOp::DrawString, {x, y}, text);
     if (!painter_ || !finite({x, y}) || text.isEmpty()) return;
-    applyFont(textSize_, bold_, font_);
-    painter_->setPen(color_);
-    painter_->drawText(QPointF(x, y), text);
+    applyFont();
+    setPainterPen(TextPen);
+    const LaidOutText* laidOut =
+        laidOutTextApplies(*painter_) ? laidOutText(text, fontMade_) : nullptr;
+    if (laidOut && (x < 0 || y - laidOut->ascent < 0)) laidOut = nullptr;
+    if (laidOut)
+        painter_->drawStaticText(QPointF(x, y - laidOut->ascent), laidOut->staticText);
+    else
+        painter_->drawText(QPointF(x, y), text);
+    ClearUpperVectorState();
 }
 
 void Graphics::FillPolygon(const std::vector<double>& xy) {
@@ -174,14 +464,16 @@ void Graphics::FillPolygon(const std::vector<double>& xy) {
         polygon << QPointF(xy[i], xy[i + 1]);
     }
     painter_->setPen(Qt::NoPen);
-    painter_->setBrush(color_);
+    painter_->setBrush(brush());
     painter_->drawPolygon(polygon);
+    ClearUpperVectorState();
 }
 
 void Graphics::DrawPicture(const QImage& picture, double x, double y, double w, double h) {
     record(GraphicsOp::DrawPicture, {x, y, w, h, double(picture.width()), double(picture.height())});
     if (!painter_ || picture.isNull() || !finite({x, y, w, h})) return;
     painter_->drawImage(QRectF(x, y, w, h), picture);
+    ClearUpperVectorState();
 }
 
 void Graphics::DrawObject(const ArcShape& shape, double x, double y) {
@@ -197,6 +489,7 @@ void Graphics::DrawObject(const ArcShape& shape, double x, double y) {
     pie.arcTo(box, -radiansToDegrees(shape.StartAngle), -radiansToDegrees(shape.ArcAngle));
     pie.closeSubpath();
     painter_->fillPath(pie, shape.FillColor);
+    ClearUpperVectorState();
 }
 
 void Graphics::DrawObject(const StringShape& shape, double x, double y) {
@@ -212,10 +505,13 @@ void Graphics::DrawObject(const StringShape& shape, double x, double y) {
     painter_->setPen(shape.FillColor);
     painter_->drawText(QPointF(-width / 2, 0), shape.Text);
     painter_->restore();
+    ClearUpperVectorState();
 }
 
 double Graphics::StringWidth(const QString& text) const {
-    return QFontMetricsF(makeFont(font_, textSize_, bold_)).horizontalAdvance(text);
+    const double width = QFontMetricsF(makeFont(font_, textSize_, bold_)).horizontalAdvance(text);
+    ClearUpperVectorState();
+    return width;
 }
 
 }  // namespace orrelux

@@ -18,13 +18,23 @@
 // - primitives with a non-finite coordinate are skipped (they are still recorded).
 //
 // A surface may paint through a QPainter, record every call it receives, or both.
+// While it lives it is the only user of its painter: it keeps the pens, brush
+// and font it last handed over and sets them again only when they change.
+// After each call into the painter it leaves the vector registers clean for
+// the model's arithmetic (see model/VectorState.h).
 
+#include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QLineF>
+#include <QPen>
 #include <QString>
 
+#include <array>
 #include <initializer_list>
 #include <iosfwd>
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -110,6 +120,9 @@ public:
 
     // Primitives.
     void DrawLine(double x1, double y1, double x2, double y2);
+    // The segments in order, each exactly as DrawLine would draw and record
+    // it, handed to the painter in one call where that paints the same pixels.
+    void DrawLines(std::span<const QLineF> lines);
     void FillRect(double x, double y, double w, double h);
     void DrawRect(double x, double y, double w, double h);
     void FillOval(double x, double y, double w, double h);
@@ -140,7 +153,19 @@ private:
     }
     void recordCall(GraphicsOp op, std::vector<double> args, const QString& text,
                     const QColor* color);
-    void applyFont(double size, bool bold, const QString& family) const;
+    // The pens of the primitives, each made once per colour and width.
+    enum PenKind { LinePen, RectPen, OvalPen, TextPen, PenKinds };
+    const QPen& pen(PenKind kind);
+    const QBrush& brush();
+    void setPainterPen(PenKind kind);
+    void applyFont();
+    // Draws the ellipse in rect with the painter's pen and brush, copying a
+    // picture of it when the same ellipse was drawn before (see Graphics.cpp).
+    void drawEllipse(const QRectF& rect, double penReach);
+    void forgetPens() {
+        pensMade_ = {};
+        brushMade_ = false;
+    }
 
     QPainter* painter_;
     int width_;
@@ -152,6 +177,15 @@ private:
     double textSize_ = 0;
     bool bold_ = false;
     std::vector<GraphicsCall>* recorder_ = nullptr;
+
+    std::array<QPen, PenKinds> pens_;
+    std::array<bool, PenKinds> pensMade_{};
+    QBrush brush_;
+    bool brushMade_ = false;
+    QFont fontMade_;
+    bool fontCurrent_ = false;  // fontMade_ matches the font, size and weight
+    bool fontApplied_ = false;  // the painter has fontMade_
+    std::vector<QLineF> finiteLines_;
 };
 
 }  // namespace orrelux

@@ -1,7 +1,10 @@
 #include "diagrams/OrbitLatitudeCircles.h"
 
+#include <QLineF>
+
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "model/NumberFormat.h"
 
@@ -118,6 +121,31 @@ UseRules rulesOf(LatitudeCircleUse use) {
     return r;
 }
 
+// The segments of one circle, handed to the surface together. A label hands
+// over the segments before it first, so everything is drawn in the order given.
+class SegmentChain {
+public:
+    explicit SegmentChain(Graphics& g) : g_(g) { lines_.reserve(360); }
+    ~SegmentChain() { Flush(); }
+    SegmentChain(const SegmentChain&) = delete;
+    SegmentChain& operator=(const SegmentChain&) = delete;
+
+    void Add(double x1, double y1, double x2, double y2) { lines_.emplace_back(x1, y1, x2, y2); }
+    void Flush() {
+        if (lines_.empty()) return;
+        g_.DrawLines(lines_);
+        lines_.clear();
+    }
+    void Label(const QString& text, double x, double y) {
+        Flush();
+        g_.DrawString(text, x, y);
+    }
+
+private:
+    Graphics& g_;
+    std::vector<QLineF> lines_;
+};
+
 std::string tabLatitudeOut(const OrreluxModel& m, std::int64_t tab) {
     if (tab < 0 || tab >= TabCount) return {};
     return m.LatitudeOut[static_cast<std::size_t>(tab)];
@@ -141,23 +169,22 @@ std::string LatitudeCircleLabel(double latitude) {
 void DrawLatitudeCircle(Graphics& g, OrreluxModel& m, std::int64_t tab, double R,
                         double latitude, std::int64_t view, double px, double py,
                         LatitudeCircleUse use, LatitudeCircleWalk& walk) {
-    m.CalculateLatidueCircleParameters(tab, R, latitude, view);
-    m.CalculateEllipse();
-    m.RotateEllipse(tab, view);
+    m.ProjectLatitudeCircle(tab, R, latitude, view);
 
     const UseRules rules = rulesOf(use);
     const QString label =
         QString::fromStdString(use == LatitudeCircleUse::AboveSelectedLatitude
                                    ? tabLatitudeOut(m, tab)
                                    : LatitudeCircleLabel(latitude));
+    SegmentChain chain(g);
     auto drawLabelAt = [&](const Offset& o, LabelAt at) {
         if (at == LabelAt::Opposite)
-            g.DrawString(label, px - o.x - rules.dx, py - o.y - rules.dy);
+            chain.Label(label, px - o.x - rules.dx, py - o.y - rules.dy);
         else
-            g.DrawString(label, px + o.x - rules.dx, py + o.y - rules.dy);
+            chain.Label(label, px + o.x - rules.dx, py + o.y - rules.dy);
     };
     auto line = [&](const Offset& p, const Offset& q) {
-        g.DrawLine(px + p.x, py + p.y, px + q.x, py + q.y);
+        chain.Add(px + p.x, py + p.y, px + q.x, py + q.y);
     };
 
     const std::int64_t amount = m.AmountLatitudeCircleToDraw;
@@ -169,8 +196,8 @@ void DrawLatitudeCircle(Graphics& g, OrreluxModel& m, std::int64_t tab, double R
             if (n != rules.wholeLabel.index) continue;
             if (use == LatitudeCircleUse::BelowEquator) {
                 const auto k = static_cast<std::size_t>(rules.wholeLabel.point);
-                g.DrawString(label, px + m.xEllCenter + m.EllipseX[k] - rules.dx,
-                             py + m.yEllCenter - m.EllipseY[k] - rules.dy);
+                chain.Label(label, px + m.xEllCenter + m.EllipseX[k] - rules.dx,
+                            py + m.yEllCenter - m.EllipseY[k] - rules.dy);
             } else {
                 drawLabelAt(pointOffset(m, placement, rules.wholeLabel.point),
                             rules.wholeLabel.at);
@@ -229,9 +256,7 @@ void DrawLatitudeCircle(Graphics& g, OrreluxModel& m, std::int64_t tab, double R
 void DrawLatitudeCircle(Graphics& g, OrreluxModel& m, std::int64_t tab, double R,
                         double latitude, std::int64_t view, double px, double cy,
                         SideLatitudeCircle circle, LatitudeCircleWalk& walk) {
-    m.CalculateLatidueCircleParameters(tab, R, latitude, view);
-    m.CalculateEllipse();
-    m.RotateEllipse(tab, view);
+    m.ProjectLatitudeCircle(tab, R, latitude, view);
     if (m.AmountLatitudeCircleToDraw != kAmountPart) return;
 
     std::string text;
@@ -273,6 +298,7 @@ void DrawLatitudeCircle(Graphics& g, OrreluxModel& m, std::int64_t tab, double R
     }
 
     const double limit = R - static_cast<double>(walk.WalkMargin);
+    SegmentChain chain(g);
     for (int k = 1; k <= 2; ++k) {
         const auto kk = static_cast<std::size_t>(k);
         const std::int64_t s = walk.WalkStep[kk];
@@ -282,9 +308,9 @@ void DrawLatitudeCircle(Graphics& g, OrreluxModel& m, std::int64_t tab, double R
         Offset q = pointOffset(m, Placement::Above, i + s);
         double d = distance(p);
         while (limit >= d) {
-            g.DrawLine(px + p.x, cy + p.y, px + q.x, cy + q.y);
+            chain.Add(px + p.x, cy + p.y, px + q.x, cy + q.y);
             p = q;
-            if (i == 240) g.DrawString(label, px + p.x - 12, cy + p.y - 6);
+            if (i == 240) chain.Label(label, px + p.x - 12, cy + p.y - 6);
             i = i + s;
             if (i == e) {
                 d = kPassEnded;

@@ -1,10 +1,12 @@
 #pragma once
 // Latitude circles on the planet disc of the Planet's Orbit diagram.
 //
-// Each circle is projected by the model (CalculateLatidueCircleParameters,
-// CalculateEllipse, RotateEllipse) and then drawn as a chain of straight
-// segments about the planet's centre, in the surface's current colour and pen,
-// with a label in the current colour, font and size.
+// Each circle is projected by the model (ProjectLatitudeCircle: the steps
+// CalculateLatidueCircleParameters, CalculateEllipse and RotateEllipse, or
+// their results for the same circle kept from an earlier repaint) and then
+// drawn as a chain of straight segments about the planet's centre, in the
+// surface's current colour and pen, with a label in the current colour, font
+// and size.
 
 #include <array>
 #include <cstdint>

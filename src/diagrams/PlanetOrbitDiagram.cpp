@@ -94,7 +94,10 @@ void drawNotes(Scene& s) {
 
     g.SetForeColor(QColor(255, 255, 255));
     g.DrawString(text("Sizes and distances not to scale."), 20, H - 100);
-    g.DrawString(text("Blue dot is the North Pole (90\u00BAN)."), 20, H - 80);
+    // From below, the pole facing the viewer, drawn as the blue dot, is the south pole.
+    g.DrawString(s.in.view == ViewFromBelow ? text("Blue dot is the South Pole (90\u00BAS).")
+                                            : text("Blue dot is the North Pole (90\u00BAN)."),
+                 20, H - 80);
     g.DrawString(text("Red line is Planet's axis of rotation."), 20, H - 60);
     g.DrawString(text("Orange circle is the selected latitude."), 20, H - 40);
 
@@ -408,7 +411,7 @@ PlanetOrbitLayout LayOutPlanetOrbit(OrreluxModel& state, std::int64_t tab, std::
 }
 
 void SeasonBanner(Graphics& g, OrreluxModel& state, std::int64_t tab, std::int64_t sol) {
-    state.CalculateYearOfDeclinations(tab);
+    state.UpdateYearOfDeclinations(tab);
     g.SetForeColor(QColor(255, 255, 0));
     if (!OrreluxModel::IsSimulationTab(tab)) return;
     if (!(state.Obliquity[static_cast<std::size_t>(tab)] > 0)) return;

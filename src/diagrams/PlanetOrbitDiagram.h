@@ -45,7 +45,7 @@ PlanetOrbitLayout LayOutPlanetOrbit(OrreluxModel& state, std::int64_t tab, std::
                                     int W, int H);
 
 // The yellow banner at the top right naming a solstice or equinox sol.
-// Computes the tab's year of declinations first.
+// Brings the tab's year of declinations up to date first.
 void SeasonBanner(Graphics& g, OrreluxModel& state, std::int64_t tab, std::int64_t sol);
 
 // Draws the whole diagram. Writes DateOut and, through the model, the orbit

@@ -1,6 +1,7 @@
 #include "model/OrreluxModel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "model/NumberFormat.h"
@@ -9,6 +10,12 @@ namespace orrelux {
 
 namespace {
 constexpr double kMissing = static_cast<double>(MissingValue);
+
+// The last projected circles kept: a repaint projects up to three.
+constexpr std::size_t kProjectedCircles = 8;
+
+std::uint64_t bitsOf(double v) { return std::bit_cast<std::uint64_t>(v); }
+std::uint64_t bitsOf(std::int64_t v) { return static_cast<std::uint64_t>(v); }
 }  // namespace
 
 // --- Pure rules -------------------------------------------------------------------
@@ -117,8 +124,21 @@ void OrreluxModel::CalculateDeclination(std::int64_t tab, double x, double y) {
     Declination = std::sin(Precession[tab] * DtR - ThetaFocus[tab]) * Obliquity[tab];
 }
 
+OrreluxModel::Inputs OrreluxModel::yearInputs(std::int64_t tab) const {
+    return Inputs{{bitsOf(tab), bitsOf(Eccentricity[tab]), bitsOf(Obliquity[tab]),
+                   bitsOf(Precession[tab]), bitsOf(Pi), bitsOf(DtR), 0, 0}};
+}
+
+void OrreluxModel::UpdateYearOfDeclinations(std::int64_t tab) {
+    if (!IsSimulationTab(tab)) return;
+    if (yearDone_ && yearDoneFor_ == yearInputs(tab)) return;
+    CalculateYearOfDeclinations(tab);
+}
+
 void OrreluxModel::CalculateYearOfDeclinations(std::int64_t tab) {
     if (!IsSimulationTab(tab)) return;
+    yearDone_ = true;
+    yearDoneFor_ = yearInputs(tab);
     const double e = Eccentricity[tab];
     const double a = 1;
     const double c = e * a;
@@ -293,6 +313,52 @@ void OrreluxModel::RotateEllipse(std::int64_t tab, std::int64_t view) {
         EllipseX[i] = std::sin(bearing + rot) * r;
         EllipseY[i] = std::cos(bearing + rot) * r;
     }
+}
+
+OrreluxModel::Inputs OrreluxModel::circleInputs(std::int64_t tab, double radius, double latitude,
+                                                 std::int64_t view) const {
+    return Inputs{{bitsOf(tab), bitsOf(view), bitsOf(radius), bitsOf(latitude),
+                   bitsOf(Obliquity[tab]), bitsOf(Precession[tab]), bitsOf(Pi), bitsOf(DtR)}};
+}
+
+void OrreluxModel::ProjectLatitudeCircle(std::int64_t tab, double radius, double latitude,
+                                         std::int64_t view) {
+    if (!IsSimulationTab(tab) ||
+        (view != ViewFromAbove && view != ViewFromSide && view != ViewFromBelow)) {
+        // Nothing to remember: the steps leave (part of) the state as it is.
+        CalculateLatidueCircleParameters(tab, radius, latitude, view);
+        CalculateEllipse();
+        RotateEllipse(tab, view);
+        return;
+    }
+    const Inputs inputs = circleInputs(tab, radius, latitude, view);
+    ++projectionClock_;
+    for (ProjectedCircle& c : projectedCircles_) {
+        if (!(c.inputs == inputs)) continue;
+        rLong = c.rLong;
+        rShort = c.rShort;
+        xEllCenter = c.xEllCenter;
+        yEllCenter = c.yEllCenter;
+        AmountLatitudeCircleToDraw = c.amount;
+        EllipseX = c.x;
+        EllipseY = c.y;
+        c.lastUse = projectionClock_;
+        return;
+    }
+    CalculateLatidueCircleParameters(tab, radius, latitude, view);
+    CalculateEllipse();
+    RotateEllipse(tab, view);
+    ProjectedCircle* slot = nullptr;
+    if (projectedCircles_.size() < kProjectedCircles) {
+        slot = &projectedCircles_.emplace_back();
+    } else {
+        slot = &*std::min_element(projectedCircles_.begin(), projectedCircles_.end(),
+                                  [](const ProjectedCircle& a, const ProjectedCircle& b) {
+                                      return a.lastUse < b.lastUse;
+                                  });
+    }
+    *slot = ProjectedCircle{inputs, rLong, rShort, xEllCenter, yEllCenter,
+                            AmountLatitudeCircleToDraw, EllipseX, EllipseY, projectionClock_};
 }
 
 }  // namespace orrelux

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orrelux {
 
@@ -127,6 +128,11 @@ public:
     void CalculateOrbitalParameters(std::int64_t tab, double a);
     void CalculateDeclination(std::int64_t tab, double x, double y);
     void CalculateYearOfDeclinations(std::int64_t tab);
+    // CalculateYearOfDeclinations, unless its last run was for the same tab
+    // with the same parameters: the year's results are then still in place.
+    // For the repaints that change only the sol. (yDec, rDistance and the
+    // solstice, equinox and season fields are written by nothing else.)
+    void UpdateYearOfDeclinations(std::int64_t tab);
 
     // Orbit figures at the given scale, the planet's position for the sol and
     // its declination. With wrapNegativeAngle a negative orbit angle is taken
@@ -139,6 +145,34 @@ public:
                                           std::int64_t view);
     void CalculateEllipse();
     void RotateEllipse(std::int64_t tab, std::int64_t view);
+    // The three steps above for one circle. A circle projected lately with
+    // the same tab, radius, latitude, view, obliquity and precession (bit for
+    // bit) has its results copied back instead of computed again: repaints
+    // that change only the sol project the same circles each time.
+    void ProjectLatitudeCircle(std::int64_t tab, double radius, double latitude,
+                               std::int64_t view);
+
+private:
+    // What a year of declinations or a projected circle was computed from,
+    // each number by its bits.
+    struct Inputs {
+        std::array<std::uint64_t, 8> bits{};
+        bool operator==(const Inputs&) const = default;
+    };
+    struct ProjectedCircle {
+        Inputs inputs;
+        double rLong = 0, rShort = 0, xEllCenter = 0, yEllCenter = 0;
+        std::int64_t amount = 0;
+        std::array<double, 361> x{}, y{};
+        std::uint64_t lastUse = 0;
+    };
+    Inputs yearInputs(std::int64_t tab) const;
+    Inputs circleInputs(std::int64_t tab, double radius, double latitude, std::int64_t view) const;
+
+    bool yearDone_ = false;
+    Inputs yearDoneFor_;
+    std::vector<ProjectedCircle> projectedCircles_;
+    std::uint64_t projectionClock_ = 0;
 };
 
 // Latitude display string: "45.0ºN", "45.0ºS" or "0º".

@@ -5,10 +5,14 @@
 #include <cstdlib>
 
 #include "app/Orrelux.h"
+#include "model/VectorState.h"
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
     orrelux::Orrelux app(argc, argv);
+    // Making the application leaves the vector registers in a state that slows
+    // the model's arithmetic down; clear it.
+    orrelux::ClearUpperVectorState();
     return RUN_ALL_TESTS();
 }

@@ -210,7 +210,10 @@ TEST_F(PlanetOrbitDiagram, ClosingNotesAndThePerpendicularNoteByView) {
             ASSERT_GE(strings.size(), 4u);
             const std::size_t n = strings.size() - (perpendicular ? 5 : 4);
             EXPECT_EQ(strings[n], U("Sizes and distances not to scale."));
-            EXPECT_EQ(strings[n + 1], U("Blue dot is the North Pole (90\u00BAN)."));
+            // From below the blue dot marks the south pole.
+            EXPECT_EQ(strings[n + 1], view == ViewFromBelow
+                                          ? U("Blue dot is the South Pole (90\u00BAS).")
+                                          : U("Blue dot is the North Pole (90\u00BAN)."));
             EXPECT_EQ(strings[n + 2], U("Red line is Planet's axis of rotation."));
             EXPECT_EQ(strings[n + 3], U("Orange circle is the selected latitude."));
             EXPECT_EQ(r.String(strings[n + 3])->args, (std::vector<double>{20, 645}));

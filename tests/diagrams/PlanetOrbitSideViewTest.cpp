@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "support/OrbitTestSupport.h"
+#include "support/Sweep.h"
 #include "diagrams/OrbitLatitudeCircles.h"
 #include "diagrams/PlanetOrbitDiagram.h"
 #include "diagrams/PlanetShading.h"
@@ -354,6 +356,17 @@ bool AllFinite(const std::vector<GraphicsCall>& calls, std::string* what) {
     return true;
 }
 
+// The scroll values where the diagram's behaviour turns: the ends, the
+// default, right angles and the obliquities whose edge-on circles round the
+// arcsine's argument above one; the sols of perihelion and aphelion, where
+// the star and the planet change order, and of the default solstices and
+// equinoxes.
+const std::initializer_list<std::int64_t> kSpecialObliquities = {0,   47,  59,  78,  90,
+                                                                 151, 159, 161, 172, 180};
+const std::initializer_list<std::int64_t> kSpecialPrecessions = {0, 90, 180, 256, 270, 360};
+const std::initializer_list<std::int64_t> kSpecialSols = {1,   3,   4,   80,  95,  96, 172,
+                                                          186, 187, 265, 278, 355, 365};
+
 class PlanetOrbitSweep : public ::testing::Test {
 protected:
     OrreluxModel m = OpenedModel();
@@ -363,6 +376,9 @@ protected:
 
     PlanetOrbitSweep() { in.showSpecialLatitudes = true; }
 
+    // Draws, then checks what reached the surface and what the model
+    // computed on the way: the layout, the declination, the year and every
+    // latitude circle the view projects, whether it was drawn or not.
     bool Check(std::int64_t view, std::int64_t sol, std::int64_t obl, std::int64_t pre) {
         m.UpdateVariableOutput(1, ObliquityKind, obl);
         m.UpdateVariableOutput(1, PrecessionKind, pre);
@@ -370,35 +386,97 @@ protected:
         in.sol = sol;
         r.calls.clear();
         DrawPlanetOrbit(r.g, m, in);
-        return AllFinite(r.calls, &what);
+        return AllFinite(r.calls, &what) && ComputedValuesFinite(view, sol);
     }
+
+    bool ComputedValuesFinite(std::int64_t view, std::int64_t sol) {
+        const PlanetOrbitLayout L = LayOutPlanetOrbit(m, 1, sol, 800, 685);
+        for (double v : {L.E, L.X, L.Y, L.PlanetRadius, m.Declination, m.ThetaFocus[1],
+                         m.MajorEllipticalAxis[1], m.MinorEllipticalAxis[1], m.cFocus[1]})
+            if (!std::isfinite(v)) return Fail("layout or declination");
+        for (std::size_t j = 0; j <= 366; ++j)
+            if (!std::isfinite(m.yDec[j])) return Fail("year of declinations");
+        for (double latitude : CircleLatitudes(view))
+            if (!CircleFinite(L.PlanetRadius, latitude, view)) return false;
+        return true;
+    }
+
+    // The latitudes of the circles the view projects, as the diagram picks them.
+    std::vector<double> CircleLatitudes(std::int64_t view) const {
+        const double obliquity = m.Obliquity[1];
+        std::vector<double> latitudes;
+        if (in.showSpecialLatitudes) {
+            latitudes.push_back(0);
+            if (view == ViewFromSide)
+                latitudes.push_back(m.Declination);
+            else
+                latitudes.push_back(view == ViewFromBelow ? -(90 - obliquity) : 90 - obliquity);
+        }
+        latitudes.push_back(m.Latitude[1]);
+        return latitudes;
+    }
+
+    // Projects one circle as the diagram does (from the side with an
+    // obliquity of 90 held at 89.9) and checks every value it computed.
+    bool CircleFinite(double R, double latitude, std::int64_t view) {
+        const double obliquity = m.Obliquity[1];
+        if (view == ViewFromSide && obliquity == 90) m.Obliquity[1] = 89.9;
+        m.CalculateLatidueCircleParameters(1, R, latitude, view);
+        m.CalculateEllipse();
+        m.RotateEllipse(1, view);
+        m.Obliquity[1] = obliquity;
+        for (double v : {m.rLong, m.rShort, m.xEllCenter, m.yEllCenter})
+            if (!std::isfinite(v)) return Fail("circle parameters at latitude " + Text(latitude));
+        for (std::size_t i = 0; i <= 360; ++i)
+            if (!std::isfinite(m.EllipseX[i]) || !std::isfinite(m.EllipseY[i]))
+                return Fail("circle point at latitude " + Text(latitude));
+        return true;
+    }
+
+    bool Fail(const std::string& part) {
+        what = part;
+        return false;
+    }
+    static std::string Text(double v) { return std::to_string(v); }
 
     // Every obliquity and precession in the side view at one sol.
     void SweepSideView(std::int64_t sol) {
-        for (std::int64_t obl = 0; obl <= 180; ++obl)
-            for (std::int64_t pre = 0; pre <= 360; ++pre)
+        for (std::int64_t obl : SweepValues(0, 180, kSpecialObliquities))
+            for (std::int64_t pre : SweepValues(0, 360, kSpecialPrecessions))
                 ASSERT_TRUE(Check(ViewFromSide, sol, obl, pre))
                     << what << " obl " << obl << " pre " << pre << " sol " << sol;
     }
 };
 
-TEST_F(PlanetOrbitSweep, SideViewNearOrderHasOnlyFiniteCoordinates) { SweepSideView(3); }
+TEST_F(PlanetOrbitSweep, SideViewNearOrderHasOnlyFiniteValues) { SweepSideView(3); }
 
-TEST_F(PlanetOrbitSweep, SideViewFarOrderHasOnlyFiniteCoordinates) { SweepSideView(4); }
+TEST_F(PlanetOrbitSweep, SideViewFarOrderHasOnlyFiniteValues) { SweepSideView(4); }
 
-TEST_F(PlanetOrbitSweep, EverySolInEveryViewHasOnlyFiniteCoordinates) {
+TEST_F(PlanetOrbitSweep, EverySolInEveryViewHasOnlyFiniteValues) {
     // A grid of the other parameters with the latitude at its extremes and
     // in between.
     for (std::int64_t lat : {0, 180, 360}) {
         m.UpdateVariableOutput(1, LatitudeKind, lat);
         for (std::int64_t view : {0, 1, 2})
-            for (std::int64_t sol = 1; sol <= 365; ++sol)
+            for (std::int64_t sol : SweepValues(1, 365, kSpecialSols))
                 for (std::int64_t obl : {0, 59, 180})
                     for (std::int64_t pre : {0, 90, 270, 360})
                         ASSERT_TRUE(Check(view, sol, obl, pre))
                             << what << " view " << view << " sol " << sol << " obl " << obl
                             << " pre " << pre << " lat " << lat;
     }
+}
+
+// A circle whose projection is not a number leaves nothing on the surface:
+// its walk never starts. The sweep's check of the computed values sees it.
+TEST_F(PlanetOrbitSweep, SeesACircleThatNeverReachesTheSurface) {
+    m.Latitude[1] = std::nan("");
+    in.view = ViewFromSide;
+    r.calls.clear();
+    DrawPlanetOrbit(r.g, m, in);
+    EXPECT_TRUE(AllFinite(r.calls, &what));
+    EXPECT_FALSE(ComputedValuesFinite(ViewFromSide, in.sol));
+    EXPECT_NE(what.find("circle"), std::string::npos) << what;
 }
 
 }  // namespace

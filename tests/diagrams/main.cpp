@@ -6,9 +6,14 @@
 
 #include <cstdlib>
 
+#include "model/VectorState.h"
+
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
+    // Making the application leaves the vector registers in a state that slows
+    // the model's arithmetic down; clear it.
+    orrelux::ClearUpperVectorState();
     return RUN_ALL_TESTS();
 }

@@ -6,11 +6,16 @@
 
 #include <cstdlib>
 
+#include "model/VectorState.h"
+
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
     // The application starts threads of its own: death tests must re-run the program.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     QApplication app(argc, argv);
+    // Making the application leaves the vector registers in a state that slows
+    // the model's arithmetic down; clear it.
+    orrelux::ClearUpperVectorState();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,138 @@
+// The drawing surface's own costs: what it does when nothing records, and
+// the state it leaves the processor's vector registers in after painting.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <vector>
+
+#include "diagrams/Graphics.h"
+#include "model/VectorState.h"
+
+// Every allocation of this test program is counted.
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace orrelux::test {
+namespace {
+
+// One call of each kind the surface offers, with everything it is handed
+// made beforehand.
+struct EveryCall {
+    QString text = QStringLiteral("Sizes and distances not to scale.");
+    QString font = QStringLiteral("Helvetica");
+    std::vector<double> polygon{10, 10, 60, 10, 35, 50};
+    std::vector<QLineF> lines{QLineF(5, 5, 40, 8), QLineF(40, 8, 70, 30)};
+    ArcShape arc;
+    QColor orange{255, 127, 0};
+
+    EveryCall() {
+        arc.ArcAngle = 3.141592654;
+        arc.Width = arc.Height = 40;
+        arc.FillColor = QColor(245, 245, 200);
+    }
+
+    std::vector<std::function<void(Graphics&)>> Calls() {
+        return {
+            [this](Graphics& g) { g.SetForeColor(orange); },
+            [](Graphics& g) { g.SetPenWidth(2); },
+            [this](Graphics& g) { g.SetTextFont(font); },
+            [](Graphics& g) { g.SetTextSize(16); },
+            [](Graphics& g) { g.SetBold(false); },
+            [](Graphics& g) { g.DrawLine(1, 2, 30, 40); },
+            [this](Graphics& g) { g.DrawLines(lines); },
+            [](Graphics& g) { g.FillRect(0, 0, 80, 60); },
+            [](Graphics& g) { g.DrawRect(5, 5, 50, 40); },
+            [](Graphics& g) { g.FillOval(10, 10, 30, 20); },
+            [](Graphics& g) { g.DrawOval(10, 10, 30, 20); },
+            [this](Graphics& g) { g.DrawString(text, 20, 30); },
+            [this](Graphics& g) { g.FillPolygon(polygon); },
+            [this](Graphics& g) { g.DrawObject(arc, 40, 30); },
+        };
+    }
+};
+
+TEST(GraphicsSurface, WithoutPainterOrRecorderItAllocatesNothing) {
+    EveryCall every;
+    const auto calls = every.Calls();
+    Graphics g(nullptr, 800, 685);
+    for (std::size_t k = 0; k < calls.size(); ++k) {
+        const long before = allocations.load();
+        calls[k](g);
+        EXPECT_EQ(allocations.load() - before, 0) << "call " << k;
+    }
+}
+
+TEST(GraphicsSurface, RecordsEachSegmentOfABatchAsALine) {
+    std::vector<GraphicsCall> recorded;
+    Graphics g(nullptr, 800, 685);
+    g.SetRecorder(&recorded);
+    const std::vector<QLineF> lines{QLineF(5, 5, 40, 8), QLineF(40, 8, 70, 30)};
+    g.DrawLines(lines);
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[0].op, GraphicsOp::DrawLine);
+    EXPECT_EQ(recorded[0].args, (std::vector<double>{5, 5, 40, 8}));
+    EXPECT_EQ(recorded[1].args, (std::vector<double>{40, 8, 70, 30}));
+}
+
+TEST(GraphicsSurface, ABatchOfSegmentsPaintsWhatSingleLinesPaint) {
+    // Thin and wide pens, and a segment with no place on the surface.
+    const std::vector<QLineF> lines{QLineF(5.3, 5.1, 40.7, 8.2), QLineF(40.7, 8.2, 70.1, 30.9),
+                                    QLineF(70.1, 30.9, 20, 55.5),
+                                    QLineF(std::nan(""), 0, 10, 10), QLineF(20, 55.5, 5.3, 5.1)};
+    for (double width : {1.0, 0.5, 2.0, 3.5}) {
+        SCOPED_TRACE(width);
+        QImage single(80, 60, QImage::Format_RGB32), batch(80, 60, QImage::Format_RGB32);
+        for (QImage* image : {&single, &batch}) {
+            image->fill(Qt::black);
+            QPainter painter(image);
+            Graphics g(&painter, 80, 60);
+            g.SetForeColor(QColor(100, 100, 255));
+            g.SetPenWidth(width);
+            if (image == &batch)
+                g.DrawLines(lines);
+            else
+                for (const QLineF& l : lines) g.DrawLine(l.x1(), l.y1(), l.x2(), l.y2());
+        }
+        EXPECT_TRUE(single == batch);
+    }
+}
+
+TEST(GraphicsSurface, PaintingLeavesTheVectorRegistersClean) {
+    if (!UpperVectorStateInUse())
+        GTEST_SKIP() << "the processor does not report the registers in use";
+    EveryCall every;
+    const auto calls = every.Calls();
+    QImage image(80, 60, QImage::Format_RGB32);
+    QPainter painter(&image);
+    Graphics g(&painter, 80, 60);
+    EXPECT_EQ(UpperVectorStateInUse(), false) << "after the surface is made";
+    // Twice: the second time some shapes come from the surface's pictures.
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t k = 0; k < calls.size(); ++k) {
+            calls[k](g);
+            EXPECT_EQ(UpperVectorStateInUse(), false) << "call " << k << ", round " << round;
+        }
+}
+
+}  // namespace
+}  // namespace orrelux::test
