@@ -22,12 +22,16 @@ void BM_EarthComparisonRepaint(benchmark::State& state) {
     EarthComparisonInputs in;
     in.chart = state.range(0);
     QImage image(bench::ViewCanvas.width, bench::ViewCanvas.height, QImage::Format_RGB32);
+    std::int64_t step = 0;
     for (auto _ : state) {
+        // The latitude moves at each repaint, as when its slider is dragged.
+        in.latitudeValue = step;
         QPainter painter(&image);
         Graphics g(&painter, image.width(), image.height());
         DrawEarthComparison(g, m, in);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
+        step = (step + 7) % 361;
     }
 }
 BENCHMARK(BM_EarthComparisonRepaint)->Arg(0)->Arg(3)->Arg(7)->Unit(benchmark::kMicrosecond);

@@ -20,12 +20,16 @@ void BM_YearlyTrendsRepaint(benchmark::State& state) {
     YearlyTrendsInputs in;
     in.chart = state.range(0);
     QImage image(bench::ChartCanvas.width, bench::ChartCanvas.height, QImage::Format_RGB32);
+    std::int64_t step = 0;
     for (auto _ : state) {
+        // The first latitude moves at each repaint, as when its slider is dragged.
+        in.latitude1Value = step;
         QPainter painter(&image);
         Graphics g(&painter, image.width(), image.height());
         DrawYearlyTrends(g, m, in);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
+        step = (step + 7) % 361;
     }
 }
 BENCHMARK(BM_YearlyTrendsRepaint)->Arg(0)->Arg(3)->Arg(7)->Unit(benchmark::kMicrosecond);

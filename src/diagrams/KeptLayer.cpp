@@ -169,6 +169,41 @@ void DrawKeptLayer(Graphics& g, const QString& name, std::span<const double> inp
     }
 }
 
+void DrawKeptCalls(Graphics& g, const QString& name, const QRect& bounds,
+                   const std::function<void(Graphics&)>& step) {
+    QPainter* painter = g.Painter();
+    if (!painter || g.Records() || !PaintsPixelForPixel(*painter)) {
+        step(g);
+        return;
+    }
+    thread_local std::vector<GraphicsCall> calls;
+    thread_local std::vector<double> inputs;
+    calls.clear();
+    inputs.clear();
+    {
+        Graphics recorder(nullptr, g.Width(), g.Height());
+        Apply(recorder, StateOf(g));
+        recorder.SetRecorder(&calls);
+        step(recorder);
+    }
+    auto text = [](const QString& t) {
+        inputs.push_back(static_cast<double>(t.size()));
+        for (QChar c : t) inputs.push_back(c.unicode());
+    };
+    for (const GraphicsCall& call : calls) {
+        inputs.push_back(static_cast<double>(call.op));
+        inputs.push_back(static_cast<double>(call.args.size()));
+        inputs.insert(inputs.end(), call.args.begin(), call.args.end());
+        text(call.text);
+        inputs.push_back(static_cast<double>(call.color.rgba()));
+        inputs.push_back(call.penWidth);
+        inputs.push_back(call.textSize);
+        inputs.push_back(call.bold ? 1 : 0);
+        text(call.font);
+    }
+    DrawKeptLayer(g, name, inputs, bounds, step);
+}
+
 std::size_t KeptLayerCount() { return Kept().entries.size(); }
 
 }  // namespace orrelux
