@@ -69,6 +69,10 @@ TEST(KeptLayer, PaintsWhatTheStepsPaint) {
         {MapViewFromAbove, 360, 200, 10, true, true, 800, 700},  // the pole's letters
         {MapViewFromAbove, 100, 200, 16, false, true, 700, 685},
         {MapViewFromAbove, 100, 201, 5, true, false, 701, 686},
+        {NorthSouthView, 270, 1, 16, true, true, 800, 700},
+        {NorthSouthView, 270, 150, 16, true, true, 800, 700},  // another sol: the dome kept
+        {EastWestView, 100, 150, 10, false, true, 700, 685},
+        {EastWestView, 330, 151, 5, true, false, 800, 700},
         {DailySolarDeclination, 270, 1, 10, false, false, 800, 700},
         {DailySolarDeclination, 270, 300, 10, false, false, 800, 700},
         {DailySolarDeclination, 270, 300, 10, false, false, 700, 685},
