@@ -1,3 +1,4 @@
+#include "diagrams/Truncation.h"
 #include "diagrams/DailyTrendsMapView.h"
 
 #include <algorithm>
@@ -20,15 +21,6 @@ constexpr double kDiscSweep = 6.283;
 
 // Suns up to this diameter are stamped (the slider gives at most 16).
 constexpr std::int64_t kLargestStampedSun = 64;
-
-// Truncation toward zero. A value that is not a finite number, or that no
-// integer holds, has no pixel: it becomes 0.
-std::int64_t Int(double value) {
-    if (!std::isfinite(value) || std::fabs(value) >= 9.0e18) return 0;
-    return static_cast<std::int64_t>(value);
-}
-
-double real(std::int64_t value) { return static_cast<double>(value); }
 
 // The label of the map view's sun k: the hour north of the equator (and on
 // it), the hour south of it, and where the label stands from the sun's
@@ -184,16 +176,7 @@ void DrawMapView(Graphics& g, OrreluxModel& state, const DailyTrendsLayout& layo
     const double a = path.PathHalfWidth;
     const double b = path.PathHalfHeight;
     g.SetForeColor(kBlack);
-    double px = real(Int(cx + a));
-    double py = real(Int(m));
-    for (int j = 1; j <= 360; ++j) {
-        const double t = static_cast<double>(j) * dtr;
-        const double x = real(Int(std::cos(t) * a + cx));
-        const double y = real(Int(std::sin(t) * b + m));
-        g.DrawLine(px, py, x, y);
-        px = x;
-        py = y;
-    }
+    DrawDailyPath(g, path, cx, dtr);
 
     const std::int64_t s = in.sunSize;
     if (!(s > 0)) return;

@@ -1,5 +1,6 @@
 #include "export/DiagramExport.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -46,8 +47,24 @@ const std::vector<PictureFileType>& PictureFileTypes() {
     return types;
 }
 
+const PictureFileType* PictureFileTypeOfName(const QString& fileName) {
+    const QString name = QFileInfo(fileName).fileName();
+    for (const PictureFileType& type : PictureFileTypes()) {
+        // The patterns between the filter's parentheses, "*.jpg *.jpeg".
+        const qsizetype open = type.filter.lastIndexOf('(');
+        const QString patterns = type.filter.mid(open + 1).chopped(1);
+        if (QDir::match(patterns.split(' ', Qt::SkipEmptyParts), name)) return &type;
+    }
+    return nullptr;
+}
+
 QString WithPictureSuffix(const QString& fileName, const PictureFileType& type) {
     return QFileInfo(fileName).suffix().isEmpty() ? fileName + '.' + type.suffix : fileName;
+}
+
+PictureFile PictureFileFor(const QString& fileName, const PictureFileType& chosen) {
+    const PictureFileType* own = PictureFileTypeOfName(fileName);
+    return {WithPictureSuffix(fileName, chosen), own ? own : &chosen};
 }
 
 bool WritePicture(const QImage& picture, const QString& fileName, const PictureFileType& type) {
@@ -60,14 +77,25 @@ ExportSteps DialogExportSteps(QWidget* parent) {
         const auto& types = PictureFileTypes();
         QStringList filters;
         for (const auto& t : types) filters << t.filter;
-        QString selected = types.front().filter;
-        const QString chosen = QFileDialog::getSaveFileName(
-            parent, QString(), QString(), filters.join(QStringLiteral(";;")), &selected);
-        if (chosen.isEmpty()) return false;
+        QFileDialog dialog(parent);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters(filters);
+        // The dialog adds the chosen type's suffix to a bare name itself, so it
+        // asks before replacing the file that is really written.
         const PictureFileType* type = &types.front();
-        for (const auto& t : types)
-            if (t.filter == selected) type = &t;
-        return WritePicture(picture, WithPictureSuffix(chosen, *type), *type);
+        dialog.selectNameFilter(type->filter);
+        dialog.setDefaultSuffix(type->suffix);
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&](const QString& filter) {
+                             for (const auto& t : types)
+                                 if (t.filter == filter) type = &t;
+                             dialog.setDefaultSuffix(type->suffix);
+                         });
+        if (dialog.exec() != QDialog::Accepted) return false;
+        const QStringList chosen = dialog.selectedFiles();
+        if (chosen.isEmpty() || chosen.front().isEmpty()) return false;
+        const PictureFile file = PictureFileFor(chosen.front(), *type);
+        return WritePicture(picture, file.fileName, *file.type);
     };
     steps.MsgBox = [parent](const QString& text) {
         // Paragraphs are joined by carriage returns; the box breaks lines at newlines.

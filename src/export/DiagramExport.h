@@ -57,8 +57,20 @@ struct PictureFileType {
 };
 const std::vector<PictureFileType>& PictureFileTypes();
 
+// The offered type whose suffix the name ends in (any case), or null.
+const PictureFileType* PictureFileTypeOfName(const QString& fileName);
+
 // The name with the chosen type's suffix added when it has none of its own.
 QString WithPictureSuffix(const QString& fileName, const PictureFileType& type);
+
+// The file written for a name given in the save dialog with a type chosen
+// there: a bare name gets the chosen type's suffix; a name that ends in an
+// offered type's suffix is written in that type, any other in the chosen one.
+struct PictureFile {
+    QString fileName;
+    const PictureFileType* type;
+};
+PictureFile PictureFileFor(const QString& fileName, const PictureFileType& chosen);
 
 // Writes the picture in the type's format; false when it could not be written.
 bool WritePicture(const QImage& picture, const QString& fileName, const PictureFileType& type);

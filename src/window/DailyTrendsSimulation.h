@@ -19,7 +19,7 @@ public:
 
     // The diagram's settings as the tab's controls show them.
     DailyTrendsInputs Inputs() const;
-    // Draws nothing yet.
+    // Draws the diagram in the view chosen on the tab.
     void draw(Graphics& g) override;
 
     // The view menu changed: renames the grid check box, shows the sol line,

@@ -17,7 +17,7 @@ public:
 
     // The diagram's settings as the tab's controls show them.
     PlanetViewInputs Inputs() const;
-    // Draws nothing yet.
+    // Draws the diagram in the view chosen on the tab.
     void draw(Graphics& g) override;
 
     QComboBox* Illumination() const { return illumination_; }

@@ -17,7 +17,7 @@ public:
 
     // The diagram's settings as the tab's controls show them.
     YearlyTrendsInputs Inputs() const;
-    // Draws nothing yet.
+    // Draws the chosen chart and shows or hides the two latitude lines.
     void draw(Graphics& g) override;
 
     QComboBox* Chart() const { return chart_; }

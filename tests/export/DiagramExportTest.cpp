@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <string>
@@ -86,6 +87,49 @@ TEST(DiagramExport, SavedPicturesReadBackInEachType) {
     EXPECT_EQ(WithPictureSuffix("orbit.bmp", PictureFileTypes()[0]), "orbit.bmp");
     EXPECT_FALSE(WritePicture(picture, dir.filePath("missing/folder/x.png"), PictureFileTypes()[0]));
     EXPECT_FALSE(WritePicture(picture, QString(), PictureFileTypes()[0]));
+}
+
+// A name typed with a picture suffix of its own is written in that type, so a
+// file called .bmp holds a BMP; a bare name gets the chosen type's suffix, and
+// a name is never changed once it has a suffix (the dialog asked about it).
+TEST(DiagramExport, TheNamesOwnPictureSuffixDecidesTheType) {
+    const auto& types = PictureFileTypes();
+    const PictureFileType& png = types[0];
+    const PictureFileType& jpeg = types[1];
+    const PictureFileType& bmp = types[2];
+    struct Case {
+        QString typed;
+        const PictureFileType* chosen;
+        QString written;
+        const PictureFileType* type;
+    };
+    const Case cases[] = {
+        {"/tmp/orbit", &png, "/tmp/orbit.png", &png},
+        {"/tmp/orbit", &jpeg, "/tmp/orbit.jpg", &jpeg},
+        {"/tmp/orbit", &bmp, "/tmp/orbit.bmp", &bmp},
+        {"/tmp/orbit.bmp", &png, "/tmp/orbit.bmp", &bmp},
+        {"/tmp/orbit.JPEG", &png, "/tmp/orbit.JPEG", &jpeg},
+        {"/tmp/orbit.Png", &bmp, "/tmp/orbit.Png", &png},
+        {"/tmp/sol.200", &png, "/tmp/sol.200", &png},
+        {"/tmp/sol.200", &bmp, "/tmp/sol.200", &bmp},
+        {"/tmp/pictures.bmp/orbit", &jpeg, "/tmp/pictures.bmp/orbit.jpg", &jpeg},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const PictureFile file = PictureFileFor(c.typed, *c.chosen);
+        EXPECT_EQ(file.fileName, c.written);
+        EXPECT_EQ(file.type, c.type);
+    }
+
+    // Written that way, the file holds the type its suffix names.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QImage picture = ExportPicture([](Graphics&) {});
+    const PictureFile file = PictureFileFor(dir.filePath("orbit.bmp"), png);
+    ASSERT_TRUE(WritePicture(picture, file.fileName, *file.type));
+    QFile written(file.fileName);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.read(2), QByteArray("BM"));
 }
 
 }  // namespace
