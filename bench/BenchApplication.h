@@ -9,6 +9,17 @@
 
 namespace orrelux::bench {
 
+// The pictures the repaints draw into, one floor benchmark for each (see
+// Floor.cpp): every repaint is read as a multiple of its picture's floor.
+struct PictureSize {
+    int width;
+    int height;
+};
+inline constexpr PictureSize OrbitCanvas{800, 685};   // the Planet's Orbit canvas
+inline constexpr PictureSize ViewCanvas{700, 685};    // Planet View, Earth Comparison
+inline constexpr PictureSize ChartCanvas{700, 687};   // Yearly Trends
+inline constexpr PictureSize ExportPicture{800, 700};  // Save Diagram; Daily Trends
+
 inline bool ApplicationExists() { return QCoreApplication::instance() != nullptr; }
 
 inline void EnsureGuiApplication() {

@@ -12,8 +12,8 @@ using namespace orrelux;
 
 namespace {
 
-// A full repaint of a side view into the export's 800 x 700 picture, with the
-// grid, the largest hourly suns and their hour labels on.
+// A full repaint of a side view into the export's 800 x 700 picture (read
+// against BM_ClearFloor/width:800/height:700), with the grid, the largest hourly suns and their hour labels on.
 void BM_DailyTrendsRepaint(benchmark::State& state) {
     bench::EnsureGuiApplication();
     OrreluxModel m = OpenedModel();
@@ -22,7 +22,7 @@ void BM_DailyTrendsRepaint(benchmark::State& state) {
     in.directionGrid = true;
     in.sunSize = 16;
     in.showTime = true;
-    QImage image(800, 700, QImage::Format_RGB32);
+    QImage image(bench::ExportPicture.width, bench::ExportPicture.height, QImage::Format_RGB32);
     std::int64_t sol = 1;
     for (auto _ : state) {
         in.sol = sol;
@@ -36,20 +36,5 @@ void BM_DailyTrendsRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_DailyTrendsRepaint)->Arg(NorthSouthView)->Arg(EastWestView)
     ->Unit(benchmark::kMicrosecond);
-
-// The floor: clearing the same picture through the same surface.
-void BM_DailyTrendsClearPicture(benchmark::State& state) {
-    bench::EnsureGuiApplication();
-    QImage image(800, 700, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        Graphics g(&painter, image.width(), image.height());
-        g.SetForeColor(QColor(255, 255, 255));
-        g.FillRect(0, 0, image.width(), image.height());
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(BM_DailyTrendsClearPicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

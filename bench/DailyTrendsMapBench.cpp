@@ -1,41 +1,28 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include "BenchApplication.h"
 #include "diagrams/DailyTrendsDiagram.h"
 #include "model/OrreluxModel.h"
 #include "support/OpenedModel.h"
 
 using namespace orrelux;
 
-// Measured against BM_DailyTrendsClearPicture: clearing the same 800 x 700
-// picture through the same surface.
+// Measured against BM_ClearFloor/width:800/height:700: clearing the same
+// 800 x 700 picture through the same surface.
 
 namespace {
-
-// Text drawing needs a GUI application; the benchmark's own main makes none.
-void EnsureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "orrelux_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    }();
-    (void)app;
-}
 
 // A full repaint into the export's picture, stepping through the sols, and
 // with newOrbit through the precessions too, so that nothing of the year
 // stays the same from one repaint to the next.
 void Repaint(benchmark::State& state, const DailyTrendsInputs& base, bool newOrbit = false) {
-    EnsureGuiApplication();
+    bench::EnsureGuiApplication();
     OrreluxModel m = OpenedModel();
     DailyTrendsInputs in = base;
-    QImage image(800, 700, QImage::Format_RGB32);
+    QImage image(bench::ExportPicture.width, bench::ExportPicture.height, QImage::Format_RGB32);
     std::int64_t sol = 1;
     for (auto _ : state) {
         in.sol = sol;

@@ -52,7 +52,7 @@ void BM_YearOfDeclinationsWithApplication(benchmark::State& state) {
     bench::EnsureGuiApplication();
     {
         OrreluxModel m = OpenedModel();
-        QImage image(800, 685, QImage::Format_RGB32);
+        QImage image(bench::OrbitCanvas.width, bench::OrbitCanvas.height, QImage::Format_RGB32);
         QPainter painter(&image);
         Graphics g(&painter, image.width(), image.height());
         DrawPlanetOrbit(g, m, PlanetOrbitInputs{});

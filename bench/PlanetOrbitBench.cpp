@@ -12,24 +12,8 @@ using namespace orrelux;
 
 namespace {
 
-constexpr int kWidth = 800;   // the canvas's layout size
-constexpr int kHeight = 685;
-
-// The floor every repaint below is read against: the same picture, the same
-// painter and surface set-up, cleared to the background and nothing else.
-void BM_PlanetOrbitFloor(benchmark::State& state) {
-    bench::EnsureGuiApplication();
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        Graphics g(&painter, image.width(), image.height());
-        g.SetForeColor(QColor(0, 0, 0));
-        g.FillRect(0, 0, g.Width(), g.Height());
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(BM_PlanetOrbitFloor)->Unit(benchmark::kMicrosecond);
+constexpr int kWidth = bench::OrbitCanvas.width;  // read against BM_ClearFloor/width:800/height:685
+constexpr int kHeight = bench::OrbitCanvas.height;
 
 // A full repaint of the diagram into a picture of the canvas's layout size,
 // with the special latitudes shown, for the view given by the range; the sol

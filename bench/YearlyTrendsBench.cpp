@@ -12,40 +12,24 @@ using namespace orrelux;
 
 namespace {
 
-// The canvas's layout size.
-constexpr int kWidth = 700;
-constexpr int kHeight = 687;
-
-// The floor the repaints are measured against: clearing the same picture
-// through the drawing surface.
-void BM_YearlyTrendsClearFloor(benchmark::State& state) {
-    bench::EnsureGuiApplication();
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        Graphics g(&painter, image.width(), image.height());
-        g.SetForeColor(QColor(255, 255, 255));
-        g.FillRect(0, 0, kWidth, kHeight);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(BM_YearlyTrendsClearFloor)->Unit(benchmark::kMicrosecond);
-
-// A full repaint of one chart: 0 hours of daylight, 3 total daily energy (a
+// A full repaint of one chart (read against BM_ClearFloor/width:700/height:687): 0 hours of daylight, 3 total daily energy (a
 // year chart with the flux), 7 the yearly range of the total daily energy.
 void BM_YearlyTrendsRepaint(benchmark::State& state) {
     bench::EnsureGuiApplication();
     OrreluxModel m = OpenedModel();
     YearlyTrendsInputs in;
     in.chart = state.range(0);
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(bench::ChartCanvas.width, bench::ChartCanvas.height, QImage::Format_RGB32);
+    std::int64_t step = 0;
     for (auto _ : state) {
+        // The first latitude moves at each repaint, as when its slider is dragged.
+        in.latitude1Value = step;
         QPainter painter(&image);
         Graphics g(&painter, image.width(), image.height());
         DrawYearlyTrends(g, m, in);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
+        step = (step + 7) % 361;
     }
 }
 BENCHMARK(BM_YearlyTrendsRepaint)->Arg(0)->Arg(3)->Arg(7)->Unit(benchmark::kMicrosecond);

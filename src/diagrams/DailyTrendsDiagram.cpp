@@ -5,9 +5,12 @@
 #include <cmath>
 #include <string>
 
+#include <QRect>
+
 #include "diagrams/DailyTrendsMapView.h"
 #include "diagrams/DeclinationGraph.h"
 #include "diagrams/DiagramColors.h"
+#include "diagrams/KeptLayer.h"
 #include "diagrams/ParameterReadout.h"
 #include "diagrams/YearChartKit.h"
 
@@ -366,7 +369,11 @@ void DrawDailyTrends(Graphics& g, OrreluxModel& state, const DailyTrendsInputs& 
     }
 
     if (in.view < MapViewFromAbove) {
-        DrawSkyDome(g, state, layout, objects.DomeArc, in.directionGrid);
+        // The dome stays the same while the sol moves: it is kept as a layer.
+        DrawKeptCalls(g, QStringLiteral("daily trends sky dome"), QRect(0, 0, W, H),
+                      [&](Graphics& layer) {
+                          DrawSkyDome(layer, state, layout, objects.DomeArc, in.directionGrid);
+                      });
         if (in.view == NorthSouthView)
             DrawNorthSouthView(g, state, layout, in);
         else if (in.view == EastWestView)

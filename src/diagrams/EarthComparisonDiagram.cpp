@@ -4,6 +4,9 @@
 #include <cmath>
 #include <mutex>
 
+#include <QRect>
+
+#include "diagrams/KeptLayer.h"
 #include "diagrams/ParameterReadout.h"
 #include "model/SolarQuantities.h"
 
@@ -90,13 +93,26 @@ void drawLegend(Scene& s) {
 
 // --- Year charts (0 to 3) -------------------------------------------------------------
 
+// The sol axis, the legend, the read-out and the chart's header. All but the
+// read-out, which shows the latitude, stay the same while the latitude
+// moves: they are kept as layers.
 void drawYearChartFrame(Scene& s) {
     Graphics& g = s.g;
     ChartFrame& f = s.w.frame;
-    SolAxis(g, f, SeasonLayer::Off, s.m, EarthComparisonTab, s.w.LabelShape);
-    drawLegend(s);
+    const QRect whole(0, 0, g.Width(), g.Height());
+    DrawKeptCalls(g, QStringLiteral("earth comparison sol axis"), whole, [&](Graphics& layer) {
+        Scene on{layer, s.m, s.in, s.w, s.planetOrbit};
+        SolAxis(layer, f, SeasonLayer::Off, s.m, EarthComparisonTab, s.w.LabelShape);
+        drawLegend(on);
+    });
     g.SetForeColor(ReadoutGrey);
     ParameterReadout(g, f.right - 100, f.top + 60, kAllLines, s.m, EarthComparisonTab);
+    const TrendVariable chart = s.in.chart;
+    if (chart >= 0 && chart <= 3)
+        DrawKeptCalls(g, QStringLiteral("earth comparison header"), whole, [&](Graphics& layer) {
+            ChartHeader(layer, f, s.w.LabelShape, *ChartHeaderRowOf(chart),
+                        TrendDiagram::EarthComparison);
+        });
 }
 
 // The quantity of year charts 0 to 2 (chart 3 needs the flux as well).
@@ -130,8 +146,6 @@ void drawYearChart(Scene& s) {
     EarthComparisonPaint& w = s.w;
     const TrendVariable chart = s.in.chart;
     if (chart >= 0 && chart <= 3) {
-        ChartHeader(g, w.frame, w.LabelShape, *ChartHeaderRowOf(chart),
-                    TrendDiagram::EarthComparison);
         const double L = s.m.Latitude[kTab];
         fillSeries(chart, L, w.pDec, s.planetOrbit, s.m.Pi, w.pValue);
         fillSeries(chart, L, w.eDec, EarthOrbit(), s.m.Pi, w.eValue);

@@ -212,6 +212,20 @@ const LaidOutText* laidOutText(const QString& text, const QFont& font) {
     return nullptr;
 }
 
+// True when the picture is drawn at its own size at a whole-pixel place and
+// the painter maps it one to one onto whole pixels of its device, with
+// smoothing on as the surface keeps it.
+bool copiesPixelForPixel(const QPainter& painter, const QImage& picture, double x, double y,
+                         double w, double h) {
+    if (w != picture.width() || h != picture.height()) return false;
+    if (x != std::floor(x) || y != std::floor(y)) return false;
+    if (std::fabs(x) > 1e9 || std::fabs(y) > 1e9) return false;
+    if (!painter.testRenderHint(QPainter::SmoothPixmapTransform)) return false;
+    const QTransform t = painter.deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+           t.dy() == std::floor(t.dy());
+}
+
 }  // namespace
 
 Graphics::Graphics(QPainter* painter, int width, int height)
@@ -472,7 +486,16 @@ void Graphics::FillPolygon(const std::vector<double>& xy) {
 void Graphics::DrawPicture(const QImage& picture, double x, double y, double w, double h) {
     record(GraphicsOp::DrawPicture, {x, y, w, h, double(picture.width()), double(picture.height())});
     if (!painter_ || picture.isNull() || !finite({x, y, w, h})) return;
-    painter_->drawImage(QRectF(x, y, w, h), picture);
+    if (copiesPixelForPixel(*painter_, picture, x, y, w, h)) {
+        // Nothing is scaled and every pixel lands on a whole one: a plain
+        // copy paints the same pixels, where smoothing would take the raster
+        // engine's much slower scaling road.
+        painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter_->drawImage(QPoint(static_cast<int>(x), static_cast<int>(y)), picture);
+        painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    } else {
+        painter_->drawImage(QRectF(x, y, w, h), picture);
+    }
     ClearUpperVectorState();
 }
 

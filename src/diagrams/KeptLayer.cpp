@@ -5,6 +5,7 @@
 #include <QHashFunctions>
 #include <QTransform>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -73,6 +74,7 @@ struct Entry {
     std::size_t hash = 0;
     Key key;
     QImage picture;
+    std::vector<QRect> pieces;
     DrawingState end;
 };
 
@@ -96,13 +98,46 @@ bool PaintsPixelForPixel(const QPainter& painter) {
            painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
-// Paints the picture with its top left corner on a whole pixel. Nothing is
-// scaled, so smoothing has nothing to do; with it switched on the painter
-// would take a much slower road.
-void Blit(QPainter& painter, const QPoint& at, const QImage& picture) {
+// The parts of the picture that hold anything: for each band of rows, the
+// columns from its first pixel that is not fully transparent to its last.
+// A fully transparent pixel painted over another leaves it as it is, so
+// painting only these parts paints the same as the whole picture.
+constexpr int kPieceRows = 16;
+
+std::vector<QRect> PiecesOf(const QImage& picture) {
+    std::vector<QRect> pieces;
+    for (int top = 0; top < picture.height(); top += kPieceRows) {
+        const int rows = std::min(kPieceRows, picture.height() - top);
+        int first = picture.width();
+        int last = -1;
+        for (int y = top; y < top + rows; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            int x = 0;
+            while (x < first && line[x] == 0) ++x;
+            first = std::min(first, x);
+            int z = picture.width() - 1;
+            while (z > last && line[z] == 0) --z;
+            last = std::max(last, z);
+        }
+        if (last < first) continue;
+        // Joined to the piece above when it spans the same columns.
+        if (!pieces.empty() && pieces.back().bottom() == top - 1 &&
+            pieces.back().left() == first && pieces.back().right() == last)
+            pieces.back().setBottom(top + rows - 1);
+        else
+            pieces.emplace_back(QPoint(first, top), QPoint(last, top + rows - 1));
+    }
+    return pieces;
+}
+
+// Paints the pieces of the picture with its top left corner on a whole
+// pixel. Nothing is scaled, so smoothing has nothing to do; with it switched
+// on the painter would take a much slower road.
+void Blit(QPainter& painter, const QPoint& at, const QImage& picture,
+          const std::vector<QRect>& pieces) {
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(at, picture);
+    for (const QRect& piece : pieces) painter.drawImage(at + piece.topLeft(), picture, piece);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
@@ -135,7 +170,7 @@ void DrawKeptLayer(Graphics& g, const QString& name, std::span<const double> inp
     for (auto it = kept.entries.begin(); it != kept.entries.end(); ++it) {
         if (it->hash == hash && it->key == key) {
             kept.entries.splice(kept.entries.begin(), kept.entries, it);
-            Blit(*painter, area.topLeft(), it->picture);
+            Blit(*painter, area.topLeft(), it->picture, it->pieces);
             Apply(g, it->end);
             return;
         }
@@ -157,16 +192,53 @@ void DrawKeptLayer(Graphics& g, const QString& name, std::span<const double> inp
         step(layer);
         end = StateOf(layer);
     }
-    Blit(*painter, area.topLeft(), picture);
+    std::vector<QRect> pieces = PiecesOf(picture);
+    Blit(*painter, area.topLeft(), picture, pieces);
     Apply(g, end);
 
     kept.bytes += picture.sizeInBytes();
-    kept.entries.push_front(Entry{hash, std::move(key), std::move(picture), end});
+    kept.entries.push_front(
+        Entry{hash, std::move(key), std::move(picture), std::move(pieces), end});
     while (kept.entries.size() > 1 &&
            (kept.entries.size() > kMaxKept || kept.bytes > kMaxKeptBytes)) {
         kept.bytes -= kept.entries.back().picture.sizeInBytes();
         kept.entries.pop_back();
     }
+}
+
+void DrawKeptCalls(Graphics& g, const QString& name, const QRect& bounds,
+                   const std::function<void(Graphics&)>& step) {
+    QPainter* painter = g.Painter();
+    if (!painter || g.Records() || !PaintsPixelForPixel(*painter)) {
+        step(g);
+        return;
+    }
+    thread_local std::vector<GraphicsCall> calls;
+    thread_local std::vector<double> inputs;
+    calls.clear();
+    inputs.clear();
+    {
+        Graphics recorder(nullptr, g.Width(), g.Height());
+        Apply(recorder, StateOf(g));
+        recorder.SetRecorder(&calls);
+        step(recorder);
+    }
+    auto text = [](const QString& t) {
+        inputs.push_back(static_cast<double>(t.size()));
+        for (QChar c : t) inputs.push_back(c.unicode());
+    };
+    for (const GraphicsCall& call : calls) {
+        inputs.push_back(static_cast<double>(call.op));
+        inputs.push_back(static_cast<double>(call.args.size()));
+        inputs.insert(inputs.end(), call.args.begin(), call.args.end());
+        text(call.text);
+        inputs.push_back(static_cast<double>(call.color.rgba()));
+        inputs.push_back(call.penWidth);
+        inputs.push_back(call.textSize);
+        inputs.push_back(call.bold ? 1 : 0);
+        text(call.font);
+    }
+    DrawKeptLayer(g, name, inputs, bounds, step);
 }
 
 std::size_t KeptLayerCount() { return Kept().entries.size(); }

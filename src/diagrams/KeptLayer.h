@@ -44,6 +44,14 @@ void DrawKeptLayer(Graphics& g, const QString& name, std::span<const double> inp
                    const QRect& bounds, const std::function<void(Graphics&)>& step,
                    LayerPlace place = LayerPlace::Fixed);
 
+// The same for a step whose inputs are too many to list: the step is first
+// run on a surface that only records, and the calls it makes (with their
+// texts, colours, pens and fonts) are the inputs. The step runs there in
+// every case, so whatever it works out besides painting is always worked
+// out; it must do the same each time it runs.
+void DrawKeptCalls(Graphics& g, const QString& name, const QRect& bounds,
+                   const std::function<void(Graphics&)>& step);
+
 // How many pictures are kept at present (a few at most, for every thread).
 std::size_t KeptLayerCount();
 

@@ -7,7 +7,10 @@
 #include <cmath>
 #include <cstddef>
 
+#include <QRect>
+
 #include "diagrams/DiagramColors.h"
+#include "diagrams/KeptLayer.h"
 #include "diagrams/YearChartKit.h"  // ReadoutGrey
 #include "diagrams/PlanetViewDiagram.h"
 #include "diagrams/PlanetViewSupport.h"
@@ -224,6 +227,27 @@ void DrawLatitudeChord(EquatorScene& s) {
     g.DrawLine(s.cx - h, y, h + s.cx, y);
 }
 
+// The same scene drawn on another surface.
+EquatorScene OnSurface(const EquatorScene& s, Graphics& g) {
+    return EquatorScene{g, s.m, s.in, s.table, s.W, s.H, s.R, s.cx, s.cy, s.icx, s.icy,
+                        s.dtr, s.D, s.L};
+}
+
+// The disc with room for the pens around it, further room on the left for
+// labels and above and below for the axis; empty (drawn directly) for a
+// disc with no place on the surface.
+QRect AroundDisc(const EquatorScene& s, double labels, double axis) {
+    const double x = std::min(s.cx, s.W / 2);
+    const double y = std::min(s.cy, s.H / 2);
+    const double left = std::floor(x - s.R) - 4 - labels;
+    const double top = std::floor(y - s.R) - 4 - axis;
+    const double right = std::ceil(x + s.R) + 6;
+    const double bottom = std::ceil(y + s.R) + 6 + axis;
+    if (!(left > -1e6 && top > -1e6 && right < 1e6 && bottom < 1e6)) return {};
+    return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                 QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+}
+
 }  // namespace
 
 void DrawEquatorView(Graphics& g, const OrreluxModel& m, const PlanetViewInputs& in,
@@ -245,8 +269,17 @@ void DrawEquatorView(Graphics& g, const OrreluxModel& m, const PlanetViewInputs&
                    m.Latitude[kTab] * m.DtR};
 
     DrawDisc(s, HalfDiscArc);
-    if (in.longitudes) DrawLongitudes(s);
-    DrawAxisAndOutline(s);
+    {
+        // The meridians, the axis and the outline stay the same while the
+        // sol moves: they are kept as a layer.
+        const double inputs[] = {s.R, s.cx, s.cy, s.W, s.H, s.dtr, in.longitudes ? 1.0 : 0.0};
+        DrawKeptLayer(g, QStringLiteral("equator view frame"), inputs,
+                      AroundDisc(s, 0, 64), [&](Graphics& layer) {
+                          EquatorScene on = OnSurface(s, layer);
+                          if (in.longitudes) DrawLongitudes(on);
+                          DrawAxisAndOutline(on);
+                      });
+    }
 
     switch (in.PlanetViewVariable) {
     case IlluminationAtSunrise:
@@ -267,7 +300,14 @@ void DrawEquatorView(Graphics& g, const OrreluxModel& m, const PlanetViewInputs&
     }
 
     DrawLegend(s);
-    if (in.referenceLatitudes) DrawReferenceLatitudes(s);
+    if (in.referenceLatitudes) {
+        const double inputs[] = {s.R, s.cx, s.cy, s.dtr, m.Obliquity[kTab]};
+        DrawKeptLayer(g, QStringLiteral("equator view references"), inputs, AroundDisc(s, 80, 4),
+                      [&](Graphics& layer) {
+                          EquatorScene on = OnSurface(s, layer);
+                          DrawReferenceLatitudes(on);
+                      });
+    }
     DrawLatitudeChord(s);
 }
 

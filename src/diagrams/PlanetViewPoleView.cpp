@@ -8,6 +8,9 @@
 #include <cstddef>
 #include <vector>
 
+#include <QRect>
+
+#include "diagrams/KeptLayer.h"
 #include "diagrams/YearChartKit.h"  // ReadoutGrey
 #include "diagrams/PlanetViewDiagram.h"
 #include "diagrams/PlanetViewSupport.h"
@@ -167,6 +170,41 @@ std::string LatitudeValueText(double L) {
     return FormatNumber(L, "#.0") + "\u00BA";
 }
 
+// The same scene drawn on another surface.
+PoleScene OnSurface(const PoleScene& s, Graphics& g) {
+    return PoleScene{g, s.m, s.in, s.table, s.W, s.H, s.R, s.cx, s.cy, s.icy,
+                     s.dtr, s.L, s.D, s.north, s.rL};
+}
+
+// Everything the longitudes and the reference latitudes with their labels
+// may touch: the disc with a margin for the pens, and the labels left of
+// their circles.
+QRect GridBounds(const PoleScene& s) {
+    const double left = std::floor(s.cx - s.R) - 40;
+    const double top = std::floor(s.cy - s.R) - 4;
+    const double right = std::ceil(s.cx + s.R) + 4;
+    const double bottom = std::ceil(s.cy + s.R) + 4;
+    if (!(right - left < 1e6 && bottom - top < 1e6)) return {};
+    return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                 QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+}
+
+// The selected latitude's circle: the same for every sol, so kept.
+void DrawLatitudeCircle(PoleScene& s) {
+    const double r = OvalRadius(s.rL);
+    if (!std::isfinite(r) || !(r < 1e6)) {
+        s.g.DrawOval(s.cx - r, s.cy - r, 2 * r, 2 * r);
+        return;
+    }
+    const QRect bounds(QPoint(static_cast<int>(std::floor(s.cx - r)) - 3,
+                              static_cast<int>(std::floor(s.cy - r)) - 3),
+                       QPoint(static_cast<int>(std::ceil(s.cx + r)) + 3,
+                              static_cast<int>(std::ceil(s.cy + r)) + 3));
+    const double inputs[] = {s.cx, s.cy, r};
+    DrawKeptLayer(s.g, QStringLiteral("pole view latitude circle"), inputs, bounds,
+                  [&](Graphics& layer) { layer.DrawOval(s.cx - r, s.cy - r, 2 * r, 2 * r); });
+}
+
 void DrawLatitudeRing(PoleScene& s) {
     Graphics& g = s.g;
     const std::int64_t mode = s.in.PlanetViewVariable;
@@ -181,8 +219,7 @@ void DrawLatitudeRing(PoleScene& s) {
     }
     g.SetForeColor(SelectedLatitudeColor);
     g.DrawString(value, s.cx + std::cos(15 * s.dtr) * s.rL + 3, s.cy - s.rL * std::sin(15 * s.dtr));
-    const double r = OvalRadius(s.rL);
-    g.DrawOval(s.cx - r, s.cy - r, 2 * r, 2 * r);
+    DrawLatitudeCircle(s);
 }
 
 void DrawOutline(PoleScene& s) {
@@ -323,7 +360,6 @@ ShadingRingsPicture PaintShadingRings(const std::vector<ShadingRing>& rings, std
     QImage& image = picture.image;
     image = QImage(2 * half, 2 * half, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return picture;  // no memory for a disc this large
-    image.fill(Qt::transparent);
     // A pixel (column, row) from the centre, which is a pixel corner, has
     // its middle at the squared radius (column + 0.5)² + (row + 0.5)², that
     // is m + 0.5 with the whole number m = column (column + 1) + row (row + 1).
@@ -341,7 +377,9 @@ ShadingRingsPicture PaintShadingRings(const std::vector<ShadingRing>& rings, std
         }
     }
 
-    // The picture is the same in all eight octants: work out one and copy it.
+    // The picture is the same in all four quarters: each row of the lower
+    // right one is worked out from the centre outwards, left to right, and
+    // copied into the other three; beyond the largest ring it is transparent.
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     auto line = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
@@ -349,21 +387,18 @@ ShadingRingsPicture PaintShadingRings(const std::vector<ShadingRing>& rings, std
         const std::int64_t rowPart = std::int64_t(row) * (row + 1);
         QRgb* const lower = line(half + row);
         QRgb* const upper = line(half - 1 - row);
-        for (int column = row; column < half; ++column) {
+        int column = 0;
+        for (; column < half; ++column) {
             const std::int64_t m = std::int64_t(column) * (column + 1) + rowPart;
             if (m >= squaredHalf) break;
             const QRgb pixel = colourBySquare[static_cast<std::size_t>(m)];
             lower[half + column] = pixel;
             lower[half - 1 - column] = pixel;
-            upper[half + column] = pixel;
-            upper[half - 1 - column] = pixel;
-            QRgb* const right = line(half + column);
-            QRgb* const left = line(half - 1 - column);
-            right[half + row] = pixel;
-            right[half - 1 - row] = pixel;
-            left[half + row] = pixel;
-            left[half - 1 - row] = pixel;
         }
+        const std::size_t rest = static_cast<std::size_t>(half - column);
+        std::fill_n(lower + half + column, rest, QRgb(0));
+        std::fill_n(lower, rest, QRgb(0));
+        std::copy_n(lower, 2 * half, upper);
     }
     return picture;
 }
@@ -393,8 +428,18 @@ void DrawPoleView(Graphics& g, const OrreluxModel& m, const PlanetViewInputs& in
         DrawIlluminatedDisc(s, nightSide);
     else
         DrawShadingRings(s);
-    if (in.longitudes) DrawLongitudes(s);
-    if (in.referenceLatitudes) DrawReferenceLatitudes(s);
+    if (in.longitudes || in.referenceLatitudes) {
+        // The grid stays the same while the sol moves: it is kept as a layer.
+        const double inputs[] = {s.R,   s.cx,          s.cy,
+                                 s.dtr, m.Obliquity[kTab], s.north ? 1.0 : 0.0,
+                                 in.longitudes ? 1.0 : 0.0, in.referenceLatitudes ? 1.0 : 0.0};
+        DrawKeptLayer(g, QStringLiteral("pole view grid"), inputs, GridBounds(s),
+                      [&](Graphics& layer) {
+                          PoleScene on = OnSurface(s, layer);
+                          if (in.longitudes) DrawLongitudes(on);
+                          if (in.referenceLatitudes) DrawReferenceLatitudes(on);
+                      });
+    }
     DrawLatitudeRing(s);
     DrawOutline(s);
     if (mode >= IlluminationAtLocalNoon && mode <= IlluminationAtSunset) DrawLocation(s);

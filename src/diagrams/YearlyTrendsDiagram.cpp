@@ -3,6 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include <QRect>
+
+#include "diagrams/KeptLayer.h"
 #include "diagrams/ParameterReadout.h"
 #include "model/SolarQuantities.h"
 
@@ -63,7 +66,6 @@ void drawYearChart(Scene& s) {
     YearlyTrendsPaint& w = s.w;
     const TrendVariable chart = s.in.chart;
     if (chart >= 0 && chart <= 3) {
-        ChartHeader(g, w.frame, w.LabelShape, *ChartHeaderRowOf(chart), TrendDiagram::YearlyTrends);
         for (std::size_t sol = 1; sol <= 365; ++sol) {
             const double D = s.m.yDec[sol];
             const double F =
@@ -246,7 +248,17 @@ ControlVisibility DrawYearlyTrends(Graphics& g, OrreluxModel& state,
     g.SetTextFont(kFont);
 
     if (in.chart < 4) {
-        drawYearChartFrame(s);
+        // Everything but the curves stays the same while the latitudes
+        // move: it is kept as a layer.
+        DrawKeptCalls(g, QStringLiteral("yearly trends year chart"),
+                      QRect(0, 0, g.Width(), g.Height()), [&](Graphics& layer) {
+                          Scene on{layer, state, in, work};
+                          drawYearChartFrame(on);
+                          if (in.chart >= 0)
+                              ChartHeader(layer, work.frame, work.LabelShape,
+                                          *ChartHeaderRowOf(in.chart),
+                                          TrendDiagram::YearlyTrends);
+                      });
         drawYearChart(s);
         return ControlVisibility::Show;
     }

@@ -117,6 +117,44 @@ TEST(GraphicsSurface, ABatchOfSegmentsPaintsWhatSingleLinesPaint) {
     }
 }
 
+TEST(GraphicsSurface, APictureAtItsOwnSizeOnWholePixelsPaintsWhatScalingPaints) {
+    // A picture with soft, half-transparent edges, as the shading rings are.
+    QImage picture(37, 29, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 120, 40));
+        p.drawEllipse(QRectF(1.3, 2.6, 33.1, 24.2));
+        p.setBrush(QColor(20, 220, 140, 128));
+        p.drawRect(QRectF(5, 5, 12, 9));
+    }
+    struct Case {
+        double x, y;
+        QPointF shift;  // the painter's own translation
+    };
+    for (const Case& c : {Case{10, 7, {}}, Case{0, 0, {3, 2}}, Case{-5, -4, {}},
+                          Case{50, 40, {}}, Case{10.5, 7, {}}, Case{10, 7, {0.5, 0}}}) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " shifted " << c.shift.x());
+        QImage surface(80, 60, QImage::Format_RGB32), plain(80, 60, QImage::Format_RGB32);
+        for (QImage* image : {&surface, &plain}) {
+            image->fill(QColor(30, 60, 90));
+            QPainter painter(image);
+            painter.translate(c.shift);
+            if (image == &surface) {
+                Graphics g(&painter, 80, 60);
+                g.DrawPicture(picture, c.x, c.y, picture.width(), picture.height());
+                EXPECT_TRUE(painter.testRenderHint(QPainter::SmoothPixmapTransform));
+            } else {
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                painter.drawImage(QRectF(c.x, c.y, picture.width(), picture.height()), picture);
+            }
+        }
+        EXPECT_TRUE(surface == plain);
+    }
+}
+
 TEST(GraphicsSurface, PaintingLeavesTheVectorRegistersClean) {
     if (!UpperVectorStateInUse())
         GTEST_SKIP() << "the processor does not report the registers in use";

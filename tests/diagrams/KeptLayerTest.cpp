@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "diagrams/DailyTrendsDiagram.h"
+#include "diagrams/EarthComparisonDiagram.h"
+#include "diagrams/YearlyTrendsDiagram.h"
 #include "diagrams/KeptLayer.h"
 #include "support/OrbitTestSupport.h"
 
@@ -67,6 +69,10 @@ TEST(KeptLayer, PaintsWhatTheStepsPaint) {
         {MapViewFromAbove, 360, 200, 10, true, true, 800, 700},  // the pole's letters
         {MapViewFromAbove, 100, 200, 16, false, true, 700, 685},
         {MapViewFromAbove, 100, 201, 5, true, false, 701, 686},
+        {NorthSouthView, 270, 1, 16, true, true, 800, 700},
+        {NorthSouthView, 270, 150, 16, true, true, 800, 700},  // another sol: the dome kept
+        {EastWestView, 100, 150, 10, false, true, 700, 685},
+        {EastWestView, 330, 151, 5, true, false, 800, 700},
         {DailySolarDeclination, 270, 1, 10, false, false, 800, 700},
         {DailySolarDeclination, 270, 300, 10, false, false, 800, 700},
         {DailySolarDeclination, 270, 300, 10, false, false, 700, 685},
@@ -168,6 +174,100 @@ TEST(KeptLayer, MovableStampLooksTheSameEverywhere) {
         for (int dx = -8; dx < 8; ++dx)
             ASSERT_EQ(image.pixel(10 + dx, y), image.pixel(33 + dx, y)) << dx << " " << y;
     EXPECT_EQ(image.pixelColor(11, 21), QColor(255, 200, 0));
+}
+
+TEST(KeptLayer, KeptCallsFollowEveryCallOfTheStep) {
+    int painted = 0;
+    QString text = QStringLiteral("Sols");
+    QColor colour(10, 20, 30);
+    double width = 1;
+    auto step = [&](Graphics& g) {
+        if (g.Painter()) ++painted;
+        g.SetForeColor(colour);
+        g.SetPenWidth(width);
+        g.DrawString(text, 5, 20);
+        g.DrawLine(0, 30, 40, 30);
+    };
+    QImage image(40, 40, QImage::Format_RGB32);
+    auto paint = [&] {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        Graphics g(&painter, 40, 40);
+        DrawKeptCalls(g, QStringLiteral("calls test"), QRect(0, 0, 40, 40), step);
+        EXPECT_EQ(g.ForeColor(), colour);
+    };
+    paint();
+    paint();
+    EXPECT_EQ(painted, 1);
+    // Another text, colour or pen paints anew.
+    text = QStringLiteral("Sol");
+    paint();
+    colour = QColor(10, 20, 31);
+    paint();
+    width = 2;
+    paint();
+    EXPECT_EQ(painted, 4);
+    paint();
+    EXPECT_EQ(painted, 4);
+
+    Recording r(40, 40);
+    DrawKeptCalls(r.g, QStringLiteral("calls test"), QRect(0, 0, 40, 40), step);
+    EXPECT_EQ(r.Find(GraphicsOp::DrawLine).size(), 1u);
+}
+
+// A chart painted with its kept layers, against the same with every
+// primitive painted directly.
+// Returns the largest difference found.
+template <typename Inputs, typename Draw>
+int ExpectKeptChartsLookTheSame(const Inputs& in, Draw draw, int W, int H) {
+    auto paint = [&](bool directly) {
+        QImage image(W, H, QImage::Format_RGB32);
+        QPainter painter(&image);
+        Graphics g(&painter, W, H);
+        std::vector<GraphicsCall> calls;
+        if (directly) g.SetRecorder(&calls);
+        draw(g, in);
+        return image;
+    };
+    const QImage direct = paint(true);
+    const QImage first = paint(false);
+    const QImage again = paint(false);
+    const int difference = LargestDifference(first, direct);
+    EXPECT_LE(difference, 2);
+    EXPECT_EQ(again, first);
+    return difference;
+}
+
+TEST(KeptLayer, YearChartsPaintWhatTheirStepsPaint) {
+    OrreluxModel m = OpenedModel();
+    int largest = 0;
+    for (std::int64_t chart : {0, 3, 7}) {
+        for (std::int64_t latitude : {270, 10, 181}) {
+            SCOPED_TRACE(testing::Message() << "chart " << chart << " latitude " << latitude);
+            YearlyTrendsInputs yearly;
+            yearly.chart = chart;
+            yearly.latitude1Value = latitude;
+            largest = std::max(largest, ExpectKeptChartsLookTheSame(
+                yearly, [&](Graphics& g, const YearlyTrendsInputs& in) { DrawYearlyTrends(g, m, in); },
+                700, 687));
+            EarthComparisonInputs earth;
+            earth.chart = chart;
+            earth.latitudeValue = latitude;
+            largest = std::max(largest, ExpectKeptChartsLookTheSame(
+                earth, [&](Graphics& g, const EarthComparisonInputs& in) { DrawEarthComparison(g, m, in); },
+                700, 685));
+        }
+    }
+    // Another orbit redraws the frame: the season labels move.
+    m.UpdateVariableOutput(YearlyTrendsTab, PrecessionKind, 90);
+    m.UpdateVariableOutput(EarthComparisonTab, ObliquityKind, 40);
+    YearlyTrendsInputs yearly;
+    ExpectKeptChartsLookTheSame(
+        yearly, [&](Graphics& g, const YearlyTrendsInputs& in) { DrawYearlyTrends(g, m, in); }, 800, 700);
+    EarthComparisonInputs earth;
+    ExpectKeptChartsLookTheSame(
+        earth, [&](Graphics& g, const EarthComparisonInputs& in) { DrawEarthComparison(g, m, in); }, 800, 700);
+    RecordProperty("LargestDifference", largest);
 }
 
 }  // namespace

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "support/PlanetViewTestSupport.h"
 
 namespace orrelux::test {
@@ -243,6 +250,77 @@ TEST(PlanetViewSurface, ASurfaceWithoutSizeDrawsNothingUnsound) {
             }
         }
     }
+}
+
+// The largest difference of any colour channel of any pixel.
+int LargestDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            largest = std::max({largest, std::abs(qRed(p[x]) - qRed(q[x])),
+                                std::abs(qGreen(p[x]) - qGreen(q[x])),
+                                std::abs(qBlue(p[x]) - qBlue(q[x]))});
+    }
+    return largest;
+}
+
+// The view painted as the canvas paints it, or with every primitive painted
+// directly (a surface that also records uses no kept picture).
+QImage PaintedView(OrreluxModel& m, const PlanetViewInputs& in, int W, int H, bool directly) {
+    QImage image(W, H, QImage::Format_RGB32);
+    QPainter painter(&image);
+    Graphics g(&painter, W, H);
+    std::vector<GraphicsCall> calls;
+    if (directly) g.SetRecorder(&calls);
+    DrawPlanetView(g, m, in);
+    return image;
+}
+
+// The parts kept from one paint to the next change nothing a user could
+// see, whether painted into their picture or copied from it, in both
+// views, with and without the reference latitudes and longitudes.
+TEST(PlanetViewPicture, KeptPartsPaintWhatDirectDrawingPaints) {
+    OrreluxModel m = OpenedModel();
+    struct Case {
+        std::int64_t viewpoint, mode, step;
+        bool references, longitudes;
+        int W, H;
+    } const cases[] = {
+        {ViewFromPole, IlluminationAtLocalNoon, 270, true, true, 700, 685},
+        {ViewFromPole, TotalDailySolarEnergy, 270, true, true, 700, 685},
+        {ViewFromPole, HoursDaylight, 100, true, false, 800, 700},
+        {ViewFromPole, IlluminationAtSunset, 20, false, true, 700, 685},
+        {ViewFromEquator, IlluminationAtSunrise, 270, true, true, 700, 685},
+        {ViewFromEquator, PeakSolarEnergy, 300, true, true, 800, 700},
+        {ViewFromEquator, LocalNoonSunAngle, 60, false, true, 700, 685},
+        {ViewFromEquator, IlluminationAtLocalNoon, 200, true, false, 701, 686},
+    };
+    int largest = 0;
+    for (const Case& c : cases) {
+        PlanetViewInputs in;
+        in.PlanetViewpoint = c.viewpoint;
+        in.PlanetViewVariable = c.mode;
+        in.latitudeStep = c.step;
+        in.referenceLatitudes = c.references;
+        in.longitudes = c.longitudes;
+        for (std::int64_t sol : {1, 172, 300}) {
+            SCOPED_TRACE(testing::Message() << "view " << c.viewpoint << " mode " << c.mode
+                                            << " step " << c.step << " sol " << sol << " "
+                                            << c.W << "x" << c.H);
+            in.sol = sol;
+            const QImage direct = PaintedView(m, in, c.W, c.H, true);
+            const QImage kept = PaintedView(m, in, c.W, c.H, false);
+            const QImage again = PaintedView(m, in, c.W, c.H, false);
+            const int difference = LargestDifference(kept, direct);
+            largest = std::max(largest, difference);
+            EXPECT_LE(difference, 2);
+            EXPECT_EQ(again, kept);
+        }
+    }
+    RecordProperty("LargestDifference", largest);
 }
 
 }  // namespace
