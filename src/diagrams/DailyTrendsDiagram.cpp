@@ -1,9 +1,12 @@
+#include "diagrams/Truncation.h"
 #include "diagrams/DailyTrendsDiagram.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "diagrams/DailyTrendsMapView.h"
+#include "diagrams/DeclinationGraph.h"
 #include "diagrams/DiagramColors.h"
 #include "diagrams/ParameterReadout.h"
 #include "diagrams/YearChartKit.h"
@@ -20,15 +23,6 @@ const QColor kRimBlue(0, 0, 255);
 const QColor kRimRed(255, 0, 0);
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// Truncation toward zero. A value that is not a finite number, or that no
-// integer holds, has no pixel: it becomes 0.
-std::int64_t Int(double value) {
-    if (!std::isfinite(value) || std::fabs(value) >= 9.0e18) return 0;
-    return static_cast<std::int64_t>(value);
-}
-
-double real(std::int64_t value) { return static_cast<double>(value); }
 
 const std::size_t kTab = static_cast<std::size_t>(DailyTrendsTab);
 
@@ -123,6 +117,22 @@ Culminations CulminationPoints(double latitude, double declination, double R, do
     c.Lx = std::sin(((latitude + 180) + declination) * dtr) * R + cx;
     c.Ly = cy - std::cos(((latitude + 180) + declination) * dtr) * R;
     return c;
+}
+
+void DrawDailyPath(Graphics& g, const PathEllipse& e, double cx, double dtr) {
+    const double m = e.PathCenterY;
+    const double a = e.PathHalfWidth;
+    const double b = e.PathHalfHeight;
+    double px = real(Int(cx + a));
+    double py = real(Int(m));
+    for (int k = 1; k <= 360; ++k) {
+        const double t = static_cast<double>(k) * dtr;
+        const double x = real(Int(std::cos(t) * a + cx));
+        const double y = real(Int(std::sin(t) * b + m));
+        g.DrawLine(px, py, x, y);
+        px = x;
+        py = y;
+    }
 }
 
 PathEllipse PathEllipseThrough(const Culminations& c) {
@@ -309,16 +319,7 @@ void DrawEastWestView(Graphics& g, const OrreluxModel& state, const DailyTrendsL
 
     // The path: 360 chords of the ellipse from its east end.
     g.SetForeColor(kBlack);
-    double px = real(Int(cx + a));
-    double py = real(Int(m));
-    for (int k = 1; k <= 360; ++k) {
-        const double t = static_cast<double>(k) * dtr;
-        const double x = real(Int(std::cos(t) * a + cx));
-        const double y = real(Int(std::sin(t) * b + m));
-        g.DrawLine(px, py, x, y);
-        px = x;
-        py = y;
-    }
+    DrawDailyPath(g, e, cx, dtr);
 
     const std::int64_t s = in.sunSize;
     if (!(s > 0)) return;
@@ -372,9 +373,9 @@ void DrawDailyTrends(Graphics& g, OrreluxModel& state, const DailyTrendsInputs& 
             DrawEastWestView(g, state, layout, in);
     }
     if (in.view == MapViewFromAbove) {
-        // The map view from the zenith is drawn here once it exists.
+        DrawMapView(g, state, layout, objects.DomeArc, in);
     } else if (in.view == DailySolarDeclination) {
-        // The declination graph is drawn here once it exists.
+        DeclinationGraph(g, state, in, objects.RotatedTextShape);
     }
 }
 

@@ -89,6 +89,10 @@ struct PathEllipse {
 };
 PathEllipse PathEllipseThrough(const Culminations& c);
 
+// The star's daily path: 360 chords of the ellipse, whole pixels, from its
+// east end (cx + half width) round in steps of one degree, in the current colour.
+void DrawDailyPath(Graphics& g, const PathEllipse& e, double cx, double dtr);
+
 // Draws the whole diagram for the tab's sol and latitude. Writes DateOut and,
 // through the model, the tab's orbit figures at a semi-major axis of 1000,
 // ThetaFocus and Declination. Changes no control.

@@ -143,6 +143,10 @@ public:
 
     // Every later call is appended to *calls (null stops recording).
     void SetRecorder(std::vector<GraphicsCall>* calls) { recorder_ = calls; }
+    bool Records() const { return recorder_ != nullptr; }
+
+    // The painter the surface paints through; null for a surface that only records.
+    QPainter* Painter() const { return painter_; }
 
 private:
     // Appends a call when a recorder is set; builds nothing otherwise.

@@ -11,7 +11,6 @@
 
 namespace orrelux {
 
-using planet_view::Int;
 using planet_view::Text;
 
 namespace {

@@ -8,17 +8,12 @@
 #include <cstdint>
 #include <string>
 
+#include "diagrams/Truncation.h"
+
 namespace orrelux::planet_view {
 
 inline QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 inline QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-// Truncation toward zero. A value that is not a finite number, or that no
-// integer holds, has no pixel: it becomes 0.
-inline std::int64_t Int(double value) {
-    if (!std::isfinite(value) || std::fabs(value) >= 9.0e18) return 0;
-    return static_cast<std::int64_t>(value);
-}
 
 // A radius as an oval may be drawn with it: a circle whose computed radius
 // is a hair below zero (the cosine of 90 degrees with the program's pi) or

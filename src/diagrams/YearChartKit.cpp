@@ -166,12 +166,16 @@ const ChartHeaderRow* ChartHeaderRowOf(TrendVariable chart) {
     return &rows[chart];
 }
 
+void ChartTitle(Graphics& g, const QString& title, double x, double y) {
+    g.SetForeColor(kBlack);
+    g.SetTextSize(24);
+    g.DrawString(title, x, y);
+}
+
 void ChartHeaderTitle(Graphics& g, const ChartHeaderRow& row, TrendDiagram diagram) {
     const double offset = diagram == TrendDiagram::YearlyTrends ? row.offsetYearlyTrends
                                                                 : row.offsetEarthComparison;
-    g.SetForeColor(kBlack);
-    g.SetTextSize(24);
-    g.DrawString(QString::fromUtf8(row.title), static_cast<double>(g.Width()) / 2 - offset, 40);
+    ChartTitle(g, QString::fromUtf8(row.title), static_cast<double>(g.Width()) / 2 - offset, 40);
 }
 
 void ChartHeaderAxis(Graphics& g, ChartFrame& f, StringShape& labelShape,

@@ -135,6 +135,9 @@ inline constexpr ValueAxisRow EnergyAxis{70, 0, 70, 5, 1, AxisLabel::Integer};
 // the machine computes it, just below 0.8.
 inline constexpr ValueAxisRow StarDistanceAxis{1.4 - 0.6, 60, 140, 10, 100,
                                                AxisLabel::Hundredths};
+// The star's declination, -90 at the bottom to 90 at the top, with the line
+// at 0 half-way up.
+inline constexpr ValueAxisRow DeclinationAxis{180, -90, 90, 15, 1, AxisLabel::Integer};
 
 // Sets ys and draws the labels, the ticks left of the plot and, where a label
 // is 0, a line across the plot. Leaves: pen 1, black, "Helvetica", size 14.
@@ -163,8 +166,12 @@ struct ChartHeaderRow {
 // The header row of a chart index 0 to 8, or null for any other index.
 const ChartHeaderRow* ChartHeaderRowOf(TrendVariable chart);
 
-// Step 1 of the header: the title in black, size 24, at (W/2 - offset, 40), in
+// A chart's title in black, size 24, with its baseline starting at (x, y), in
 // the current font. Leaves: black, size 24.
+void ChartTitle(Graphics& g, const QString& title, double x, double y);
+
+// Step 1 of the header: the row's title at (W/2 - offset, 40).
+// Leaves: black, size 24.
 void ChartHeaderTitle(Graphics& g, const ChartHeaderRow& row, TrendDiagram diagram);
 
 // Steps 2 and 3: the row's value axis, then size 16 and the axis title.

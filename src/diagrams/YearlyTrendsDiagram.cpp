@@ -1,6 +1,7 @@
 #include "diagrams/YearlyTrendsDiagram.h"
 
 #include <cmath>
+#include <limits>
 
 #include "diagrams/ParameterReadout.h"
 #include "model/SolarQuantities.h"
@@ -126,6 +127,52 @@ void takeExtremes(LatitudeExtremes& out, Quantity quantity) {
     }
 }
 
+// The yearly extremes of the total daily energy, latitude by latitude. Each
+// value is first enclosed cheaply (in Wh/m², whose order the division by 1000
+// keeps); only the values whose enclosure reaches the largest lower end (or
+// the smallest upper end) of the year can be its largest (or smallest), and
+// only those are worked out exactly, in sol order. The largest and smallest
+// are the same values, taken by the same rule (the first of equal values
+// stays), as over every value in turn.
+void takeEnergyExtremes(const std::array<AngleTrig, 181>& latitude, std::span<const double> dec,
+                        const UnitOrbit& orbit, double pi, LatitudeExtremes& out) {
+    std::array<AngleTrig, 366> declination;
+    std::array<double, 366> flux{};
+    for (std::size_t sol = 1; sol <= 365; ++sol) {
+        declination[sol] = TrigOf(dec[sol]);
+        flux[sol] = StarFlux(SolOrbitAngle(static_cast<double>(sol), pi), orbit.a, orbit.b,
+                             orbit.c);
+    }
+    // The enclosures of one latitude's year, held as three plain tables.
+    std::array<double, 366> low{};
+    std::array<double, 366> high{};
+    std::array<bool, 366> exact{};
+    for (std::size_t i = 0; i <= 180; ++i) {
+        const AngleTrig& L = latitude[i];
+        double largestLow = -std::numeric_limits<double>::infinity();
+        double smallestHigh = std::numeric_limits<double>::infinity();
+        for (std::size_t sol = 1; sol <= 365; ++sol) {
+            const EnergyEnclosure e = DailySolarEnergyWhEnclosure(L, declination[sol], flux[sol]);
+            low[sol] = e.lo;
+            high[sol] = e.hi;
+            exact[sol] = e.exact;
+            if (e.lo > largestLow) largestLow = e.lo;
+            if (e.hi < smallestHigh) smallestHigh = e.hi;
+        }
+        double& largest = out.LatitudeMax[i];
+        double& smallest = out.LatitudeMin[i];
+        for (std::size_t sol = 1; sol <= 365; ++sol) {
+            const bool mayBeLargest = high[sol] >= largestLow;
+            const bool mayBeSmallest = low[sol] <= smallestHigh;
+            if (!mayBeLargest && !mayBeSmallest) continue;
+            const double v = exact[sol] ? low[sol] / 1000
+                                        : DailySolarEnergy(L, declination[sol], flux[sol]);
+            if (mayBeLargest && v > largest) largest = v;
+            if (mayBeSmallest && v < smallest) smallest = v;
+        }
+    }
+}
+
 }  // namespace
 
 void ApplyControlVisibility(ControlVisibility rule, std::span<const std::string_view> controls,
@@ -156,7 +203,8 @@ void FillLatitudeExtremes(TrendVariable chart, std::span<const double> dec, cons
             L[i] = static_cast<double>(static_cast<int>(i) - 90);
             latitude[i] = TrigOf(L[i]);
         }
-        for (std::size_t sol = 1; sol <= 365; ++sol) {
+        if (chart == 7) takeEnergyExtremes(latitude, dec, orbit, pi, out);
+        for (std::size_t sol = 1; chart != 7 && sol <= 365; ++sol) {
             const double D = dec[sol];
             switch (chart) {
                 case 4: {
@@ -167,18 +215,9 @@ void FillLatitudeExtremes(TrendVariable chart, std::span<const double> dec, cons
                 case 5:
                     takeExtremes(out, [&](std::size_t i) { return NoonSunAngle(L[i], D); });
                     break;
-                case 6:
+                default:
                     takeExtremes(out, [&](std::size_t i) { return PeakEnergyPercent(L[i], D); });
                     break;
-                default: {
-                    const double F = StarFlux(SolOrbitAngle(static_cast<double>(sol), pi), orbit.a,
-                                              orbit.b, orbit.c);
-                    const AngleTrig d = TrigOf(D);
-                    takeExtremes(out, [&](std::size_t i) {
-                        return DailySolarEnergy(latitude[i], d, F);
-                    });
-                    break;
-                }
             }
         }
     }

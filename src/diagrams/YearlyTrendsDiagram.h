@@ -69,8 +69,11 @@ struct LatitudeExtremes {
 // peak, 7 total daily energy) from the declinations dec[1..365] (element 0
 // is not read): every sol, then every whole-degree latitude. The flux of a
 // sol (chart 7) is computed once per sol; the latitudes' and each sol's
-// trigonometry once. Any other chart, or fewer than 366 declinations, leaves
-// the starting values (maxima -9999, minima 9999) and their difference.
+// trigonometry once. For chart 7 only the values that can be a latitude's
+// largest or smallest are worked out exactly (see DailySolarEnergyWhEnclosure);
+// the extremes are the same values. Any other chart, or fewer than 366
+// declinations, leaves the starting values (maxima -9999, minima 9999) and
+// their difference.
 void FillLatitudeExtremes(TrendVariable chart, std::span<const double> dec, const UnitOrbit& orbit,
                           double pi, LatitudeExtremes& out);
 

@@ -103,7 +103,7 @@ double DailySolarEnergyWh(const AngleTrig& L, const AngleTrig& D, double F) {
             h = std::acos(x);
             sinH = std::sin(h);
         }
-        Q = ((h * (D.sin * L.sin)) + (sinH * (D.cos * L.cos))) * F;
+        Q = solar_detail::InsolationWh(h, sinH, L, D, F);
     }
     return Q < 0 ? 0 : Q;
 }

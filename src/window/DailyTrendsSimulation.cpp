@@ -45,9 +45,7 @@ DailyTrendsInputs DailyTrendsSimulation::Inputs() const {
     return inputs;
 }
 
-void DailyTrendsSimulation::draw(Graphics&) {
-    // DrawDailyTrends(g, State(), Inputs());
-}
+void DailyTrendsSimulation::draw(Graphics& g) { DrawDailyTrends(g, State(), Inputs()); }
 
 void DailyTrendsSimulation::ViewDeclinationCirclePopupMenu_Change(QComboBox& menu) {
     const int view = menu.currentIndex();

@@ -1,5 +1,8 @@
 #include "window/EarthComparisonSimulation.h"
 
+#include <QComboBox>
+#include <QScrollBar>
+
 #include "window/OrreluxWindow.h"
 
 namespace orrelux {
@@ -9,9 +12,16 @@ EarthComparisonSimulation::EarthComparisonSimulation(OrreluxWindow& window)
 
 void EarthComparisonSimulation::findOwnControls() { variable_ = Window().VariablePopupMenu(); }
 
-void EarthComparisonSimulation::draw(Graphics&) {
-    // The diagram routine is still to come: it draws the chart chosen in
-    // Variable(), then its rule goes to Line(LineQuantity::Latitude)->Apply().
+EarthComparisonInputs EarthComparisonSimulation::Inputs() const {
+    EarthComparisonInputs inputs;
+    inputs.chart = variable_->currentIndex();
+    inputs.latitudeValue = Line(LineQuantity::Latitude)->ScrollBar()->value();
+    return inputs;
+}
+
+void EarthComparisonSimulation::draw(Graphics& g) {
+    const ControlVisibility rule = DrawEarthComparison(g, State(), Inputs());
+    Line(LineQuantity::Latitude)->Apply(rule);
 }
 
 }  // namespace orrelux

@@ -1,6 +1,7 @@
 #pragma once
 // The "Earth Comparison" tab: the yearly charts of the planet against Earth.
 
+#include "diagrams/EarthComparisonDiagram.h"
 #include "window/SimulationTab.h"
 
 class QComboBox;
@@ -12,7 +13,9 @@ class EarthComparisonSimulation : public SimulationTab {
 public:
     explicit EarthComparisonSimulation(OrreluxWindow& window);
 
-    // Draws nothing yet: the diagram routine is still to come.
+    // What the diagram reads of the tab's controls.
+    EarthComparisonInputs Inputs() const;
+    // Draws the chart chosen in Variable() and shows or hides the latitude line.
     void draw(Graphics& g) override;
 
     QComboBox* Variable() const { return variable_; }

@@ -11,9 +11,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "content/AboutPage.h"
+#include "content/BigIdeasTexts.h"
 #include "content/BigIdeasWindow.h"
+#include "content/ChallengeArea.h"
+#include "content/OverviewPages.h"
 #include "content/ProjectPictures.h"
-#include "content/TabIntroductionText.h"
 #include "window/ControlFactory.h"
 #include "window/DailyTrendsSimulation.h"
 #include "window/EarthComparisonSimulation.h"
@@ -196,16 +199,21 @@ void OrreluxWindow::bindPageRow(const HandlerRow& row, QWidget& control) {
 
 // --- Handlers of the Overview and About pages ---------------------------------------------
 
-void OrreluxWindow::IntroductionCanvas_Paint(Canvas&, Graphics&) {
-    // Draws the Overview page chosen in IntroductionPopupMenu.
+void OrreluxWindow::IntroductionCanvas_Paint(Canvas&, Graphics& g) {
+    // Only the shown page's picture is read, on its first showing.
+    const int page = IntroductionPopupMenu()->currentIndex();
+    static const QImage noPicture;
+    const QImage& picture = page == SolarIntensityPage      ? PlanetsSolarIntensity()
+                            : page == OrbitalParametersPage ? PlanetOrbitalParameters()
+                            : page == MilankovitchPage      ? MilankovitchCycles()
+                                                            : noPicture;
+    DrawIntroductionPage(g, page, picture);
 }
 
-void OrreluxWindow::AboutCanvas_Paint(Canvas&, Graphics&) {
-    // Draws the About page.
-}
+void OrreluxWindow::AboutCanvas_Paint(Canvas&, Graphics& g) { DrawAboutPage(g, Tavimosmall()); }
 
 bool OrreluxWindow::TavimoCanvas0_MouseDown(Canvas&) {
-    // Shows the Overview's Big Ideas.
+    ShowBigIdeas(*BigIdeasWindow::Instance(), BigIdeasText(0, 0));
     return false;
 }
 
@@ -299,20 +307,42 @@ void OrreluxWindow::runMenuHandler(const QString& itemName) {
 }
 
 bool OrreluxWindow::_FileSaveDiagram_Action() {
-    // Saving is refused on the Overview tab; elsewhere the tab's diagram is
-    // drawn into a picture, by Tab(SelectedTab())->draw() as on its canvas,
-    // and handed to the save dialog.
-    return SelectedTab() != 0;
+    // The selected simulation tab's diagram, drawn as on its canvas; the
+    // Overview and About tabs have none and are refused.
+    TabDrawing drawing;
+    if (SimulationTab* tab = Tab(SelectedTab())) drawing = [tab](Graphics& g) { tab->draw(g); };
+    return SaveDiagram(drawing, QString::fromStdString(State.CR), exportSteps_);
 }
 
 // Each support-document action opens its document from the "docs" folder.
-bool OrreluxWindow::_SupportDocumentsKeyTerms_Action() { return false; }
-bool OrreluxWindow::_SupportDocumentsEnergyBudgetsandDeclinationCircles_Action() { return false; }
-bool OrreluxWindow::_SupportDocumentsPlanetDeclinationCircles_Action() { return false; }
-bool OrreluxWindow::_SupportDocumentsTimeAndDeclinationCircles_Action() { return false; }
-bool OrreluxWindow::_SupportDocumentsUsingDeclinationCircles_Action() { return false; }
-bool OrreluxWindow::_SupportDocumentsDealingwithDifferentStarTemperature_Action() { return false; }
-bool OrreluxWindow::_SupportDocumentsDealingwithDistancefromStar_Action() { return false; }
+bool OrreluxWindow::_SupportDocumentsKeyTerms_Action() {
+    supportDocuments_.Open(SupportDocument::KeyTerms);
+    return false;
+}
+bool OrreluxWindow::_SupportDocumentsEnergyBudgetsandDeclinationCircles_Action() {
+    supportDocuments_.Open(SupportDocument::EnergyBudgetsandDeclinationCircles);
+    return false;
+}
+bool OrreluxWindow::_SupportDocumentsPlanetDeclinationCircles_Action() {
+    supportDocuments_.Open(SupportDocument::PlanetDeclinationCircles);
+    return false;
+}
+bool OrreluxWindow::_SupportDocumentsTimeAndDeclinationCircles_Action() {
+    supportDocuments_.Open(SupportDocument::TimeAndDeclinationCircles);
+    return false;
+}
+bool OrreluxWindow::_SupportDocumentsUsingDeclinationCircles_Action() {
+    supportDocuments_.Open(SupportDocument::UsingDeclinationCircles);
+    return false;
+}
+bool OrreluxWindow::_SupportDocumentsDealingwithDifferentStarTemperature_Action() {
+    supportDocuments_.Open(SupportDocument::DealingwithDifferentStarTemperature);
+    return false;
+}
+bool OrreluxWindow::_SupportDocumentsDealingwithDistancefromStar_Action() {
+    supportDocuments_.Open(SupportDocument::DealingwithDistancefromStar);
+    return false;
+}
 
 // --- Window events -----------------------------------------------------------------------
 
@@ -345,22 +375,8 @@ void OrreluxWindow::Event_Open() {
     State.SetTabDefaults();
 
     // The challenge areas open with their tab's introduction.
-    QTextEdit* const areas[] = {ChallengeTextAreaA(), ChallengeTextAreaB(), ChallengeTextAreaC(),
-                                ChallengeTextAreaD(), ChallengeTextAreaE()};
-    const QString cr = QString::fromStdString(State.CR);
-    for (int tab = 1; tab <= 5; ++tab) {
-        QTextEdit* area = areas[tab - 1];
-        area->setPlainText(TabIntroductionText(tab) + cr + cr +
-                           QStringLiteral("Key terms and support materials are in the menu bar."));
-        QTextCursor cursor(area->document());
-        cursor.select(QTextCursor::Document);
-        QTextCharFormat size;
-        size.setProperty(QTextFormat::FontPixelSize, 16);
-        cursor.mergeCharFormat(size);
-        QTextCharFormat font;
-        font.setFontFamilies({QStringLiteral("Helvetica")});
-        cursor.mergeCharFormat(font);
-    }
+    ShowChallengeIntroductions({ChallengeTextAreaA(), ChallengeTextAreaB(), ChallengeTextAreaC(),
+                                ChallengeTextAreaD(), ChallengeTextAreaE()});
 
     State.SetConstants();
 }

@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "content/SupportDocuments.h"
+#include "export/DiagramExport.h"
 #include "model/OrreluxModel.h"
 #include "window/ControlRoster.h"
 #include "window/ControlTypes.h"
@@ -113,6 +115,12 @@ public:
     QAction* FileQuit() const;
     QAction* FileSaveDiagram() const;
 
+    // The save dialog and message box of Save Diagram; tests hand in their own.
+    void SetExportSteps(ExportSteps steps) { exportSteps_ = std::move(steps); }
+    // The support documents of the menu; tests replace their folder, opener
+    // and message sink.
+    SupportDocuments& SupportDocumentsService() { return supportDocuments_; }
+
     // Registers the eight menu actions of the window under their item names.
     static void AddMenuHandlers(QMainWindow* window);
     // Makes the handler run when the menu item of that name is chosen.
@@ -165,6 +173,8 @@ private:
 
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<QString, std::function<bool()>> menuHandlers_;
+    ExportSteps exportSteps_ = DialogExportSteps(this);
+    SupportDocuments supportDocuments_{this};
     // By tab index; null for the Overview and About tabs.
     std::array<std::unique_ptr<SimulationTab>, PageCount> tabs_;
 };

@@ -29,8 +29,6 @@ PlanetViewInputs PlanetViewSimulation::Inputs() const {
     return inputs;
 }
 
-void PlanetViewSimulation::draw(Graphics&) {
-    // DrawPlanetView(g, State(), Inputs());
-}
+void PlanetViewSimulation::draw(Graphics& g) { DrawPlanetView(g, State(), Inputs()); }
 
 }  // namespace orrelux

@@ -5,6 +5,9 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include "content/BigIdeasTexts.h"
+#include "content/BigIdeasWindow.h"
+#include "content/ChallengeArea.h"
 #include "window/Canvas.h"
 #include "window/EventBinding.h"
 #include "window/LayoutTable.h"
@@ -122,13 +125,12 @@ void SimulationTab::ResetPushButton_Action(QPushButton&) {
     Line(LineQuantity::Precession)->ScrollBar()->setValue(256);
 }
 
-void SimulationTab::ChallengePopupMenu_Change(QComboBox&) {
-    // Puts the introduction or the selected challenge into ChallengeArea().
+void SimulationTab::ChallengePopupMenu_Change(QComboBox& menu) {
+    ShowChallenge(*ChallengeArea(), Index(), menu.currentIndex());
 }
 
 bool SimulationTab::Logo_MouseDown(Canvas&) {
-    // Shows the tab's Big Ideas, led by the answer to the challenge selected
-    // in ChallengeMenu().
+    ShowBigIdeas(*BigIdeasWindow::Instance(), BigIdeasText(Index(), ChallengeMenu()->currentIndex()));
     return false;
 }
 

@@ -23,10 +23,10 @@ YearlyTrendsInputs YearlyTrendsSimulation::Inputs() const {
     return inputs;
 }
 
-void YearlyTrendsSimulation::draw(Graphics&) {
-    // const ControlVisibility rule = DrawYearlyTrends(g, State(), Inputs());
-    // FirstLatitude().Apply(rule);
-    // SecondLatitude().Apply(rule);
+void YearlyTrendsSimulation::draw(Graphics& g) {
+    const ControlVisibility rule = DrawYearlyTrends(g, State(), Inputs());
+    FirstLatitude().Apply(rule);
+    SecondLatitude().Apply(rule);
 }
 
 }  // namespace orrelux

@@ -154,8 +154,10 @@ TEST_F(DailyTrends, EachViewDrawsItsReadoutAndDome) {
         m.DateOut.clear();
         Draw();
         EXPECT_EQ(m.DateOut, "1");
-        EXPECT_EQ(r.String(U("Sol = 1")) != nullptr, c.readout);
-        EXPECT_EQ(r.Find(GraphicsOp::DrawArc).size(), c.dome ? 2u : 0u);
+        // The declination graph draws a read-out of its own, without the latitude.
+        EXPECT_EQ(r.String(U("Lat = 45.0\u00BAN")) != nullptr, c.readout);
+        EXPECT_EQ(r.Find(GraphicsOp::DrawArc, SkyColor).size(), c.dome ? 1u : 0u);
+        EXPECT_EQ(r.Find(GraphicsOp::DrawArc, GroundColor).size(), c.dome ? 1u : 0u);
         EXPECT_EQ(r.String(U("Looking into diagram is East,")) != nullptr,
                   c.view == NorthSouthView);
         EXPECT_EQ(r.String(U("Looking into diagram is North,")) != nullptr,

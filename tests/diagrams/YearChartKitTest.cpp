@@ -178,6 +178,13 @@ TEST(YearChartKit, ValueAxisRows) {
         // the top label lands one pixel above the frame's top edge.
         {1000, 900, &StarDistanceAxis, {765, 680, 596, 511, 427, 343, 258, 174, 89}, {}, -1},
         {800, 700, &EnergyAxis, {}, {}, 595},
+        // The declination row: the line at 0 half-way up.
+        {700,
+         685,
+         &DeclinationAxis,
+         {582, 539, 496, 453, 411, 368, 325, 282, 239, 196, 154, 111, 68},
+         {"-90", "-75", "-60", "-45", "-30", "-15", "0", "15", "30", "45", "60", "75", "90"},
+         325},
     };
     for (const AxisCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.W << "x" << c.H << " span " << c.row->span);

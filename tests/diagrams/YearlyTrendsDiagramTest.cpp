@@ -332,6 +332,35 @@ TEST(YearlyTrendsRanges, ComputingTrigonometryAheadGivesTheSameBytes) {
     }
 }
 
+// Sweeps take every value in the optimised build and every tenth (with the
+// ends) under the sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSweepStride = 10;
+#else
+constexpr int kSweepStride = 1;
+#endif
+
+TEST(YearlyTrendsRanges, EnergyExtremesAreTheFullEvaluationsForEveryObliquity) {
+    // The energy chart works out exactly only the values that can be a
+    // latitude's extreme; over every obliquity (eccentricity and precession
+    // running along with it) the tables are the same bytes as evaluating all.
+    std::vector<int> obliquities;
+    for (int o = 0; o <= 180; o += kSweepStride) obliquities.push_back(o);
+    if (obliquities.back() != 180) obliquities.push_back(180);
+    for (int o : obliquities) {
+        OrreluxModel m = OpenedModel();
+        m.UpdateVariableOutput(4, ObliquityKind, o);
+        m.UpdateVariableOutput(4, EccentricityKind, (o * 37) % 301);
+        m.UpdateVariableOutput(4, PrecessionKind, (o * 53) % 361);
+        m.CalculateYearOfDeclinations(4);
+        const UnitOrbit orbit = UnitOrbitOf(m.Eccentricity[4]);
+        LatitudeExtremes fast;
+        FillLatitudeExtremes(7, m.yDec, orbit, m.Pi, fast);
+        const LatitudeExtremes slow = ReferenceExtremes(7, m, orbit);
+        ASSERT_EQ(std::memcmp(&fast, &slow, sizeof fast), 0) << "obliquity value " << o;
+    }
+}
+
 TEST(YearlyTrendsRanges, TooFewDeclinationsLeaveTheStartingValues) {
     LatitudeExtremes out;
     const std::array<double, 10> shortYear{};

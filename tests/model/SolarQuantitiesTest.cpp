@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -119,6 +120,66 @@ TEST(SolarQuantities, PrecomputedTrigonometryGivesTheSameBits) {
             differences += DailySolarEnergyWh(L, Dt, F0) != DailySolarEnergyWh(l, D, F0);
         }
     EXPECT_EQ(differences, 0);
+}
+
+// Sweeps take every step in the optimised build and every tenth under the
+// sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSweepStride = 10;
+#else
+constexpr int kSweepStride = 1;
+#endif
+
+TEST(SolarQuantities, TheSineOfTheHourAngleLiesWellWithinTheEnclosuresMargin) {
+    // sqrt(1 - x*x) against the library's sin(acos(x)), densely over (-1, 1)
+    // and close to both ends, where the root is most sensitive.
+    std::vector<double> xs;
+    for (int k = -100000; k <= 100000; k += kSweepStride) xs.push_back(k / 100001.0);
+    for (int k = 1; k <= 60; ++k) {
+        const double near = 1 - std::ldexp(1.0, -k);
+        xs.push_back(near);
+        xs.push_back(-near);
+        xs.push_back(std::nextafter(1.0, 0.0) - std::ldexp(1.0, -k - 60));
+    }
+    double worst = 0;
+    for (double x : xs) {
+        if (!(x > -1 && x < 1)) continue;
+        worst = std::max(worst, std::fabs(std::sin(std::acos(x)) - std::sqrt(1 - x * x)));
+    }
+    EXPECT_LT(worst, solar_detail::HourAngleSineMargin / 20) << worst;
+}
+
+TEST(SolarQuantities, EnclosureHoldsTheDailyEnergy) {
+    // Half-degree latitudes; declinations in quarter degrees with the values
+    // next to the poles that an obliquity of 90 can give; three fluxes.
+    std::vector<double> declinations = {-90, 90, -89.999999995, 89.999999995, -1e-12, 0};
+    for (int d4 = -360; d4 <= 360; d4 += kSweepStride) declinations.push_back(d4 / 4.0);
+    const double fluxes[] = {6179.46, 10443.11, 21312.47};
+    long exactOnes = 0, enclosed = 0;
+    for (int l2 = -180; l2 <= 180; ++l2) {
+        const AngleTrig L = TrigOf(l2 / 2.0);
+        for (double D : declinations) {
+            const AngleTrig Dt = TrigOf(D);
+            for (double F : fluxes) {
+                const double value = DailySolarEnergyWh(L, Dt, F);
+                const EnergyEnclosure e = DailySolarEnergyWhEnclosure(L, Dt, F);
+                if (e.exact) {
+                    ++exactOnes;
+                    ASSERT_EQ(e.lo, value) << l2 << " " << D << " " << F;
+                    ASSERT_EQ(e.hi, value) << l2 << " " << D << " " << F;
+                    ASSERT_EQ(std::signbit(e.lo), std::signbit(value));
+                } else {
+                    ++enclosed;
+                    ASSERT_LE(e.lo, value) << l2 << " " << D << " " << F;
+                    ASSERT_GE(e.hi, value) << l2 << " " << D << " " << F;
+                    ASSERT_LE(e.hi - e.lo, 3e-6 * F) << l2 << " " << D << " " << F;
+                }
+            }
+        }
+    }
+    // Both kinds occur: poles and polar days and nights, and the rest.
+    EXPECT_GT(exactOnes, 0);
+    EXPECT_GT(enclosed, 1000);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
@@ -86,6 +87,18 @@ protected:
         window = std::make_unique<OrreluxWindow>();
         QObject::connect(window.get(), &OrreluxWindow::MenuActionRun,
                          [this](const QString& item, bool result) { runs.push_back({item, result}); });
+        // No real dialog, message box or viewer: the steps are recorded instead.
+        window->SetExportSteps({[this](const QImage& picture) {
+                                    exported.push_back(picture);
+                                    return true;
+                                },
+                                [this](const QString& text) { messages.push_back(text); }});
+        SupportDocuments& documents = window->SupportDocumentsService();
+        documents.SetOpener([this](const QUrl& file) {
+            opened.push_back(file);
+            return true;
+        });
+        documents.SetMessageSink([this](const QString& text) { messages.push_back(text); });
     }
     void showActive() {
         window->show();
@@ -98,6 +111,9 @@ protected:
     }
     std::unique_ptr<OrreluxWindow> window;
     std::vector<std::pair<QString, bool>> runs;
+    std::vector<QImage> exported;
+    std::vector<QUrl> opened;
+    std::vector<QString> messages;
 };
 
 TEST_F(MenuWindow, ItemAccessorsFindTheirItemsInTheWindowsBar) {
@@ -170,6 +186,9 @@ TEST_F(MenuWindow, SaveDiagramAnswersTrueOnASimulationTab) {
     window->FileSaveDiagram()->trigger();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_TRUE(runs[0].second);
+    ASSERT_EQ(exported.size(), 1u);
+    EXPECT_EQ(exported[0].size(), QSize(800, 700));
+    EXPECT_EQ(messages, std::vector<QString>{"Picture was saved"});
 }
 
 TEST_F(MenuWindow, CtrlSAndCtrlKReachTheirActionsOnce) {
@@ -181,6 +200,9 @@ TEST_F(MenuWindow, CtrlSAndCtrlKReachTheirActionsOnce) {
     ASSERT_TRUE(pressShortcut(Qt::Key_K));
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].first, "SupportDocumentsKeyTerms");
+    // Key Terms opens its own document from the folder beside the program.
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith("/docs/OrreluxKeyTerms.pdf"));
 }
 
 TEST_F(MenuWindow, EditItemsActOnTheFocusedTextArea) {
