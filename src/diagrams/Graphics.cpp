@@ -9,11 +9,13 @@
 #include <QStaticText>
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <numbers>
 #include <ostream>
+#include <vector>
 
 #include "model/VectorState.h"
 
@@ -40,26 +42,27 @@ QFont makeFont(const QString& family, double size, bool bold) {
 // --- Pictures of ovals ---------------------------------------------------------------
 //
 // Some ovals come back unchanged in every repaint (the orbit, the star): same
-// size, same position, same pen and colour. Stroking a wide antialiased
-// outline is among the dearest things a repaint does, so the second time an
-// oval is seen it is painted once into a transparent premultiplied picture,
-// and every later time that picture is copied instead.
+// place, same size, same pen and colour. Stroking a wide antialiased outline
+// is among the dearest things a repaint does, so the second time an oval is
+// seen it is painted once into a transparent premultiplied picture, and every
+// later time that picture is copied to the same place instead.
 //
-// The pixels are the same: the raster engine blends a solid colour c at a
+// The pixels are the same. The raster engine blends a solid colour c at a
 // pixel's coverage a as BYTE_MUL(c, a) + BYTE_MUL(dst, 255 - alpha), and a
 // premultiplied picture pixel p as p + BYTE_MUL(dst, 255 - alpha(p)); painted
-// on transparent, p is exactly BYTE_MUL(c, a). The picture keeps the oval's
-// sub-pixel position and is copied to a whole-pixel place, and the rasterizer
-// gives the same coverage to a shape moved by whole pixels. The pictures are
-// only used where that reasoning holds: the raster engine on a 32-bit
-// picture, no transform, plain source-over, full opacity, antialiasing on,
-// and a shape that blends each pixel once: a fill, or an outline wider than
-// a pixel (the thin-line stroker may blend a pixel of a thin outline twice).
+// on transparent, p is exactly BYTE_MUL(c, a). The picture is painted through
+// a shift by whole pixels: the oval's outline is worked out at the surface's
+// own coordinates (the rounding of the curve's points depends on their size),
+// and the shift then takes whole pixels off every point exactly, so every
+// pixel gets the same coverage. The pictures are only used where that
+// reasoning holds: the raster engine on a 32-bit picture, no transform, plain
+// source-over, full opacity, antialiasing on; an oval whose picture lies
+// wholly on the surface (all coordinates positive, nothing clipped); and a
+// shape that blends each pixel once: a fill, or an outline wider than a pixel
+// (the thin-line stroker may blend a pixel of a thin outline twice).
 
 struct OvalKey {
-    double w = 0, h = 0;    // the ellipse's rectangle as drawn
-    double fx = 0, fy = 0;  // the fractional parts of its corner
-    double penWidth = 0;    // 0 for a fill
+    std::array<std::uint64_t, 5> bits{};  // x, y, width, height, pen width (0 for a fill)
     quint64 color = 0;
     bool operator==(const OvalKey&) const = default;
 };
@@ -67,72 +70,118 @@ struct OvalKey {
 struct OvalPicture {
     OvalKey key;
     bool used = false;
-    QImage picture;           // made the second time the oval is seen
-    int margin = 0;           // pixels between the picture's edge and the ellipse's corner
+    QImage picture;  // made the second time the oval is seen
+    QPoint at;       // where the picture goes on the surface
+    // The parts of the picture that are not wholly transparent, band by band:
+    // only these are copied (an outline leaves most of its picture empty).
+    std::vector<QRect> parts;
     std::uint64_t lastUse = 0;
 };
 
 constexpr std::size_t kOvalPictures = 8;
 constexpr qint64 kLargestOvalPicture = 2048 * 2048;
+// Bands of rows: the raster engine hands a copy of more rows than this to
+// other threads, which costs more than it saves for these pictures.
 constexpr int kOvalPictureBand = 64;
+// Transparent columns narrower than this do not split a band's part.
+constexpr int kOvalPictureGap = 16;
 
 thread_local std::array<OvalPicture, kOvalPictures> ovalPictures;
 thread_local std::uint64_t ovalClock = 0;
 
-bool ovalPicturesApply(const QPainter& painter) {
+// The rectangles of the picture, band by band, that hold a pixel that is not
+// wholly transparent.
+std::vector<QRect> paintedParts(const QImage& picture) {
+    std::vector<QRect> parts;
+    std::vector<bool> painted(static_cast<std::size_t>(picture.width()));
+    for (int top = 0; top < picture.height(); top += kOvalPictureBand) {
+        const int rows = std::min(kOvalPictureBand, picture.height() - top);
+        std::fill(painted.begin(), painted.end(), false);
+        for (int y = top; y < top + rows; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(line[x]) != 0) painted[static_cast<std::size_t>(x)] = true;
+        }
+        int start = -1, end = -1;
+        for (int x = 0; x <= picture.width(); ++x) {
+            const bool on = x < picture.width() && painted[static_cast<std::size_t>(x)];
+            if (on && start < 0) start = x;
+            if (on) end = x + 1;
+            if (start >= 0 && (x == picture.width() || (!on && x - end >= kOvalPictureGap))) {
+                parts.emplace_back(start, top, end - start, rows);
+                start = -1;
+            }
+        }
+    }
+    return parts;
+}
+
+// The surface's picture when the painter paints onto one the pictures of
+// ovals may be copied to; null otherwise.
+const QImage* ovalPictureSurface(const QPainter& painter) {
     if (painter.pen().style() != Qt::NoPen &&
         (painter.pen().isCosmetic() || painter.pen().widthF() <= 1 ||
          painter.brush().style() != Qt::NoBrush))
-        return false;
+        return nullptr;
     const QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster) return false;
+    if (!engine || engine->type() != QPaintEngine::Raster) return nullptr;
     const QPaintDevice* device = engine->paintDevice();
-    if (!device || device->devType() != QInternal::Image) return false;
-    const QImage::Format format = static_cast<const QImage*>(device)->format();
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
-        return false;
-    return painter.deviceTransform().type() == QTransform::TxNone &&
-           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-           painter.opacity() == 1.0 && painter.testRenderHint(QPainter::Antialiasing);
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    const auto* image = static_cast<const QImage*>(device);
+    if (image->format() != QImage::Format_RGB32 &&
+        image->format() != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    if (painter.deviceTransform().type() != QTransform::TxNone ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter.opacity() != 1.0 || !painter.testRenderHint(QPainter::Antialiasing))
+        return nullptr;
+    return image;
 }
 
 // The picture of the oval when it was seen before, made now if need be; null
-// the first time (the oval is then remembered and drawn as usual).
-const OvalPicture* ovalPicture(const QPainter& painter, const QRectF& rect, double penReach) {
-    const double left = std::floor(rect.x());
-    const double top = std::floor(rect.y());
-    OvalKey key{rect.width(), rect.height(), rect.x() - left, rect.y() - top,
-                painter.pen().style() == Qt::NoPen ? 0.0 : painter.pen().widthF(),
-                (painter.pen().style() == Qt::NoPen ? painter.brush().color()
-                                                    : painter.pen().color())
-                    .rgba64()};
+// the first time (the oval is then remembered and drawn as usual) or when the
+// oval does not lie wholly on the surface.
+const OvalPicture* ovalPicture(const QPainter& painter, const QImage& surface, const QRectF& rect,
+                               double penReach) {
+    const double margin = std::ceil(penReach) + 2;
+    const double left = std::floor(rect.x()) - margin;
+    const double top = std::floor(rect.y()) - margin;
+    const double right = std::ceil(rect.x() + rect.width()) + margin + 1;
+    const double bottom = std::ceil(rect.y() + rect.height()) + margin + 1;
+    if (!(left >= 0 && top >= 0 && right <= surface.width() && bottom <= surface.height()) ||
+        (right - left) * (bottom - top) > kLargestOvalPicture)
+        return nullptr;
+    const bool filled = painter.pen().style() == Qt::NoPen;
+    const OvalKey key{{std::bit_cast<std::uint64_t>(rect.x()), std::bit_cast<std::uint64_t>(rect.y()),
+                       std::bit_cast<std::uint64_t>(rect.width()),
+                       std::bit_cast<std::uint64_t>(rect.height()),
+                       std::bit_cast<std::uint64_t>(filled ? 0.0 : painter.pen().widthF())},
+                      (filled ? painter.brush().color() : painter.pen().color()).rgba64()};
     ++ovalClock;
     OvalPicture* oldest = &ovalPictures[0];
     for (OvalPicture& entry : ovalPictures) {
         if (entry.used && entry.key == key) {
             entry.lastUse = ovalClock;
             if (entry.picture.isNull()) {
-                const int margin = static_cast<int>(std::ceil(penReach)) + 2;
-                const double w = std::ceil(rect.width()) + 2 * margin + 2;
-                const double h = std::ceil(rect.height()) + 2 * margin + 2;
-                if (w * h > kLargestOvalPicture) return nullptr;
-                QImage picture(static_cast<int>(w), static_cast<int>(h),
+                QImage picture(static_cast<int>(right - left), static_cast<int>(bottom - top),
                                QImage::Format_ARGB32_Premultiplied);
                 picture.fill(Qt::transparent);
                 QPainter p(&picture);
                 p.setRenderHint(QPainter::Antialiasing, true);
                 p.setPen(painter.pen());
                 p.setBrush(painter.brush());
-                p.drawEllipse(QRectF(key.fx + margin, key.fy + margin, rect.width(), rect.height()));
+                p.translate(-left, -top);
+                p.drawEllipse(rect);
                 p.end();
+                entry.parts = paintedParts(picture);
                 entry.picture = std::move(picture);
-                entry.margin = margin;
+                entry.at = QPoint(static_cast<int>(left), static_cast<int>(top));
             }
             return &entry;
         }
         if (!entry.used || entry.lastUse < oldest->lastUse) oldest = &entry;
     }
-    *oldest = OvalPicture{key, true, {}, 0, ovalClock};
+    *oldest = OvalPicture{key, true, {}, {}, {}, ovalClock};
     return nullptr;
 }
 
@@ -148,7 +197,9 @@ const OvalPicture* ovalPicture(const QPainter& painter, const QRectF& rect, doub
 // font that could change the line's ascent), with no transform, and with its
 // top left corner on the surface: glyph positions are cut to 1/64 pixel
 // toward zero, so the top and the baseline round alike only where both are
-// positive.
+// positive. One more care: drawn directly, a glyph's x is the sum of the
+// string's x and the advances before it, worked out in floating point, and
+// that sum could round across a 1/64 step where x lies within a hair of one.
 
 struct TextKey {
     QString text;
@@ -176,6 +227,12 @@ bool laidOutTextApplies(const QPainter& painter) {
     const QPaintEngine* engine = painter.paintEngine();
     return engine && engine->type() == QPaintEngine::Raster &&
            painter.deviceTransform().type() == QTransform::TxNone;
+}
+
+// x lies on a 1/64 step or clear of one.
+bool clearOfSteps(double x) {
+    const double f = x * 64 - std::floor(x * 64);
+    return f == 0 || (f > 1e-6 && f < 1 - 1e-6);
 }
 
 bool laysOutOneWay(const QString& text, const QFont& font) {
@@ -435,18 +492,10 @@ void Graphics::DrawOval(double x, double y, double w, double h) {
 }
 
 void Graphics::drawEllipse(const QRectF& rect, double penReach) {
-    if (ovalPicturesApply(*painter_)) {
-        if (const OvalPicture* entry = ovalPicture(*painter_, rect, penReach)) {
-            const int left = static_cast<int>(std::floor(rect.x())) - entry->margin;
-            const int top = static_cast<int>(std::floor(rect.y())) - entry->margin;
-            // In bands: the raster engine hands a copy of more rows than a
-            // band to other threads, which costs more than it saves here.
-            const QImage& picture = entry->picture;
-            for (int y = 0; y < picture.height(); y += kOvalPictureBand) {
-                const int rows = std::min(kOvalPictureBand, picture.height() - y);
-                painter_->drawImage(QPoint(left, top + y), picture,
-                                    QRect(0, y, picture.width(), rows));
-            }
+    if (const QImage* surface = ovalPictureSurface(*painter_)) {
+        if (const OvalPicture* entry = ovalPicture(*painter_, *surface, rect, penReach)) {
+            for (const QRect& part : entry->parts)
+                painter_->drawImage(entry->at + part.topLeft(), entry->picture, part);
             return;
         }
     }
@@ -460,7 +509,7 @@ void Graphics::DrawString(const QString& text, double x, double y) {
     setPainterPen(TextPen);
     const LaidOutText* laidOut =
         laidOutTextApplies(*painter_) ? laidOutText(text, fontMade_) : nullptr;
-    if (laidOut && (x < 0 || y - laidOut->ascent < 0)) laidOut = nullptr;
+    if (laidOut && (x < 0 || y - laidOut->ascent < 0 || !clearOfSteps(x))) laidOut = nullptr;
     if (laidOut)
         painter_->drawStaticText(QPointF(x, y - laidOut->ascent), laidOut->staticText);
     else

@@ -20,8 +20,11 @@
 // A surface may paint through a QPainter, record every call it receives, or both.
 // While it lives it is the only user of its painter: it keeps the pens, brush
 // and font it last handed over and sets them again only when they change.
-// After each call into the painter it leaves the vector registers clean for
-// the model's arithmetic (see model/VectorState.h).
+// Ovals and strings that come back repaint after repaint are copied from a
+// picture or a layout kept from an earlier one, where that gives the very
+// same pixels (see Graphics.cpp). After each call into the painter the
+// surface leaves the vector registers clean for the model's arithmetic (see
+// model/VectorState.h).
 
 #include <QBrush>
 #include <QColor>

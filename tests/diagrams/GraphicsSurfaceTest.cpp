@@ -155,6 +155,84 @@ TEST(GraphicsSurface, APictureAtItsOwnSizeOnWholePixelsPaintsWhatScalingPaints) 
     }
 }
 
+// The surface copies ovals and strings it has drawn before from pictures and
+// layouts it keeps. Each time, the pixels must be those the painter draws
+// directly: tiny dots away from the diagonal, fills and wide outlines at
+// fractional places, ovals partly off the surface, strings whose top lies
+// above it and strings a hair short of a 1/64 pixel step.
+TEST(GraphicsSurface, RepeatedOvalsAndStringsPaintWhatThePainterPaints) {
+    struct Oval {
+        double x, y, w, h, penWidth;  // penWidth 0: a fill
+    };
+    const Oval ovals[] = {
+        {327, 41, 2, 2, 0},        {30, 300, 2, 2, 0},          {402.25, 17.5, 6, 6, 0},
+        {191, 83.03, 418, 417.94, 2}, {353, 242, 100, 100, 0}, {560.7, 500.3, 61.1, 40.2, 3},
+        {600, 650, 150, 80, 2},     {-20, 600, 60, 60, 0},       {120.5, 420.5, 149, 149, 1},
+    };
+    struct Text {
+        double x, y;
+        const char* text;
+    };
+    const Text texts[] = {
+        {20, 30, "Sol = 95"},
+        {388.90374291551973, 13.490854915058009, "10.0\u00BAN"},
+        {571.05, 290.19, "45.0\u00BAN"},
+        {100 + 1.0 / 64 - 1e-12, 200, "Red line is Planet's axis of rotation."},
+        {-3.5, 400, "Sizes and distances not to scale."},
+    };
+    const QColor colour(0, 0, 255);
+    const QString font = QStringLiteral("Helvetica");
+
+    QImage expected(700, 687, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        for (const Oval& o : ovals) {
+            if (o.penWidth == 0) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(colour);
+                painter.drawEllipse(QRectF(o.x, o.y, o.w, o.h));
+            } else {
+                painter.setPen(QPen(colour, o.penWidth));
+                painter.setBrush(Qt::NoBrush);
+                const double half = o.penWidth / 2;
+                painter.drawEllipse(QRectF(o.x + half, o.y + half, o.w - o.penWidth,
+                                           o.h - o.penWidth));
+            }
+        }
+        QFont f(font);
+        f.setPixelSize(16);
+        painter.setFont(f);
+        painter.setPen(colour);
+        for (const Text& t : texts) painter.drawText(QPointF(t.x, t.y), QString::fromUtf8(t.text));
+    }
+
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        QImage image(700, 687, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            Graphics g(&painter, 700, 687);
+            g.SetForeColor(colour);
+            for (const Oval& o : ovals) {
+                if (o.penWidth == 0) {
+                    g.FillOval(o.x, o.y, o.w, o.h);
+                } else {
+                    g.SetPenWidth(o.penWidth);
+                    g.DrawOval(o.x, o.y, o.w, o.h);
+                }
+            }
+            g.SetTextFont(font);
+            g.SetTextSize(16);
+            for (const Text& t : texts) g.DrawString(QString::fromUtf8(t.text), t.x, t.y);
+        }
+        EXPECT_TRUE(image == expected);
+    }
+}
+
 TEST(GraphicsSurface, PaintingLeavesTheVectorRegistersClean) {
     if (!UpperVectorStateInUse())
         GTEST_SKIP() << "the processor does not report the registers in use";
