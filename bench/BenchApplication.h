@@ -15,9 +15,9 @@ struct PictureSize {
     int width;
     int height;
 };
-inline constexpr PictureSize OrbitCanvas{800, 685};   // the Planet's Orbit canvas
-inline constexpr PictureSize ViewCanvas{700, 685};    // Planet View, Earth Comparison
-inline constexpr PictureSize ChartCanvas{700, 687};   // Yearly Trends
+inline constexpr PictureSize OrbitCanvas{800, 685};    // the Planet's Orbit canvas
+inline constexpr PictureSize ViewCanvas{700, 685};     // Planet View, Earth Comparison
+inline constexpr PictureSize ChartCanvas{700, 687};    // Yearly Trends
 inline constexpr PictureSize ExportPicture{800, 700};  // Save Diagram; Daily Trends
 
 inline bool ApplicationExists() { return QCoreApplication::instance() != nullptr; }
@@ -27,8 +27,7 @@ inline void EnsureGuiApplication() {
     static char name[] = "orrelux_bench";
     static char* argv[] = {name, nullptr};
     static QGuiApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         if (QCoreApplication::instance()) return static_cast<QGuiApplication*>(nullptr);
         auto* made = new QGuiApplication(argc, argv);
         // As the program does: making the application leaves the vector

@@ -13,7 +13,8 @@ using namespace orrelux;
 namespace {
 
 // A full repaint of a side view into the export's 800 x 700 picture (read
-// against BM_ClearFloor/width:800/height:700), with the grid, the largest hourly suns and their hour labels on.
+// against BM_ClearFloor/width:800/height:700), with the grid, the largest hourly suns and their
+// hour labels on.
 void BM_DailyTrendsRepaint(benchmark::State& state) {
     bench::EnsureGuiApplication();
     OrreluxModel m = OpenedModel();
@@ -34,7 +35,9 @@ void BM_DailyTrendsRepaint(benchmark::State& state) {
         sol = sol % 365 + 1;
     }
 }
-BENCHMARK(BM_DailyTrendsRepaint)->Arg(NorthSouthView)->Arg(EastWestView)
+BENCHMARK(BM_DailyTrendsRepaint)
+    ->Arg(NorthSouthView)
+    ->Arg(EastWestView)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -36,7 +36,10 @@ void BM_PlanetOrbitRepaint(benchmark::State& state) {
         sol = sol % 365 + 1;
     }
 }
-BENCHMARK(BM_PlanetOrbitRepaint)->Arg(ViewFromAbove)->Arg(ViewFromSide)->Arg(ViewFromBelow)
+BENCHMARK(BM_PlanetOrbitRepaint)
+    ->Arg(ViewFromAbove)
+    ->Arg(ViewFromSide)
+    ->Arg(ViewFromBelow)
     ->Unit(benchmark::kMicrosecond);
 
 // The same repaint onto a surface with no painter: the diagram's own work and
@@ -56,7 +59,10 @@ void BM_PlanetOrbitUnpainted(benchmark::State& state) {
         sol = sol % 365 + 1;
     }
 }
-BENCHMARK(BM_PlanetOrbitUnpainted)->Arg(ViewFromAbove)->Arg(ViewFromSide)->Arg(ViewFromBelow)
+BENCHMARK(BM_PlanetOrbitUnpainted)
+    ->Arg(ViewFromAbove)
+    ->Arg(ViewFromSide)
+    ->Arg(ViewFromBelow)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

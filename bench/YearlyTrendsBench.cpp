@@ -12,8 +12,9 @@ using namespace orrelux;
 
 namespace {
 
-// A full repaint of one chart (read against BM_ClearFloor/width:700/height:687): 0 hours of daylight, 3 total daily energy (a
-// year chart with the flux), 7 the yearly range of the total daily energy.
+// A full repaint of one chart (read against BM_ClearFloor/width:700/height:687): 0 hours of
+// daylight, 3 total daily energy (a year chart with the flux), 7 the yearly range of the total
+// daily energy.
 void BM_YearlyTrendsRepaint(benchmark::State& state) {
     bench::EnsureGuiApplication();
     OrreluxModel m = OpenedModel();

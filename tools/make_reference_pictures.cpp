@@ -181,7 +181,8 @@ QImage DrawSolarIntensity() {
 
     p.setPen(kInk);
     p.setFont(Font(44, true));
-    Text(p, U("The Sun's radiation reaching the planets of the solar system"), 962, 58, Align::Centre);
+    Text(p, U("The Sun's radiation reaching the planets of the solar system"), 962, 58,
+         Align::Centre);
 
     // The chart: distance against intensity, both on logarithmic scales, on
     // which the inverse-square law is a straight line.
@@ -191,8 +192,8 @@ QImage DrawSolarIntensity() {
         return L + (std::log(a) - std::log(aMin)) / (std::log(aMax) - std::log(aMin)) * (R - L);
     };
     auto Y = [&](double intensity) {
-        return B - (std::log(intensity) - std::log(iMin)) / (std::log(iMax) - std::log(iMin)) *
-                       (B - T);
+        return B -
+               (std::log(intensity) - std::log(iMin)) / (std::log(iMax) - std::log(iMin)) * (B - T);
     };
     p.fillRect(QRectF(L, T, R - L, B - T), Qt::white);
 
@@ -246,8 +247,9 @@ QImage DrawSolarIntensity() {
     p.drawLine(QPointF(X(aMin), Y(Intensity(aMin))), QPointF(X(aMax), Y(Intensity(aMax))));
     p.setFont(Font(32));
     p.setPen(QColor(190, 90, 0));
-    Text(p, U("intensity = %1 W/m² ÷ (distance in AU)²")
-                .arg(QLocale(QLocale::English).toString(orrelux::SolarConstant, 'f', 0)),
+    Text(p,
+         U("intensity = %1 W/m² ÷ (distance in AU)²")
+             .arg(QLocale(QLocale::English).toString(orrelux::SolarConstant, 'f', 0)),
          R - 24, T + 52, Align::Right);
 
     // The planets on the line.
@@ -295,8 +297,9 @@ QImage DrawSolarIntensity() {
 
     p.setFont(Font(28, false, true));
     p.setPen(kInk);
-    Text(p, U("To find the energy at another distance, multiply the total daily solar energy "
-              "computed for Earth's distance by the factor."),
+    Text(p,
+         U("To find the energy at another distance, multiply the total daily solar energy "
+           "computed for Earth's distance by the factor."),
          962, 866, Align::Centre);
     p.end();
     return picture;
@@ -357,7 +360,8 @@ QImage DrawOrbitalParameters() {
         DecimalText(p, years < 10 ? Fixed(years, 3) : Fixed(years, years < 100 ? 2 : 1), points[2],
                     baseline);
         DecimalText(p, Fixed(planet.e, 3), points[3], baseline);
-        DecimalText(p, Fixed(planet.obliquity, planet.obliquityDigits) + U("º"), points[4], baseline);
+        DecimalText(p, Fixed(planet.obliquity, planet.obliquityDigits) + U("º"), points[4],
+                    baseline);
         y += rowHeight;
     }
     p.setPen(QPen(kInk, 2));
@@ -368,15 +372,18 @@ QImage DrawOrbitalParameters() {
     p.setPen(kInk);
     Text(p, U("Eccentricity: 0 is a circle; the larger the number, the more stretched the orbit."),
          left, bottom + 52);
-    Text(p, U("Obliquity: the tilt of the axis of rotation from upright to the orbit. Above 90º a "
-              "planet"),
+    Text(p,
+         U("Obliquity: the tilt of the axis of rotation from upright to the orbit. Above 90º a "
+           "planet"),
          left, bottom + 90);
-    Text(p, U("spins the other way round: Venus is almost upside down and Uranus rolls on its side."),
+    Text(p,
+         U("spins the other way round: Venus is almost upside down and Uranus rolls on its side."),
          left, bottom + 128);
     p.setFont(Font(24));
     p.setPen(kGrey);
-    Text(p, U("Sources: NASA JPL (mean distances and eccentricities, J2000); NASA Planetary Fact "
-              "Sheet (periods and obliquities)."),
+    Text(p,
+         U("Sources: NASA JPL (mean distances and eccentricities, J2000); NASA Planetary Fact "
+           "Sheet (periods and obliquities)."),
          left, bottom + 176);
     p.end();
     return picture;
@@ -414,7 +421,8 @@ Curve ObliquityCurve() {
     const double half = (kObliquityMax - kObliquityMin) / 2;
     for (int k = 0; k <= 4000; ++k) {
         const double t = kTimeSpan * k / 4000;
-        curve.points.emplace_back(t, middle + half * std::cos(2 * std::numbers::pi * t / kObliquityPeriod));
+        curve.points.emplace_back(
+            t, middle + half * std::cos(2 * std::numbers::pi * t / kObliquityPeriod));
     }
     return curve;
 }
@@ -442,7 +450,7 @@ struct Panel {
     QString name;
     QStringList lines;
     Curve curve;
-    double low, high;            // value axis
+    double low, high;  // value axis
     std::vector<double> ticks;
     int tickDecimals;
     QString unit;
@@ -463,31 +471,53 @@ QImage DrawMilankovitchCycles() {
         {U("Eccentricity"),
          {U("how stretched the orbit is,"), U("from 0.000055 to 0.0679;"),
           U("cycles of about 100 and 405"), U("thousand years")},
-         EccentricityCurve(), 0, 0.075, {0, 0.02, 0.04, 0.06}, 2, {}, QColor(30, 90, 200)},
+         EccentricityCurve(),
+         0,
+         0.075,
+         {0, 0.02, 0.04, 0.06},
+         2,
+         {},
+         QColor(30, 90, 200)},
         {U("Obliquity"),
          {U("the tilt of the axis of rotation,"), U("from 22.1º to 24.5º;"),
           U("a cycle of about 41 thousand years")},
-         ObliquityCurve(), 21.8, 24.8, {22, 23, 24}, 0, U("º"), QColor(20, 140, 60)},
+         ObliquityCurve(),
+         21.8,
+         24.8,
+         {22, 23, 24},
+         0,
+         U("º"),
+         QColor(20, 140, 60)},
         {U("Precession"),
          {U("the direction the axis leans,"), U("a full turn from 0º to 360º"),
           U("every 21 to 26 thousand years")},
-         PrecessionCurve(), 0, 360, {0, 90, 180, 270, 360}, 0, U("º"), QColor(200, 50, 50)},
+         PrecessionCurve(),
+         0,
+         360,
+         {0, 90, 180, 270, 360},
+         0,
+         U("º"),
+         QColor(200, 50, 50)},
     };
 
     double top = firstTop;
     for (const Panel& panel : panels) {
         const double bottom = top + panelHeight;
         auto X = [&](double t) { return L + t / kTimeSpan * (R - L); };
-        auto Y = [&](double v) { return bottom - (v - panel.low) / (panel.high - panel.low) * panelHeight; };
+        auto Y = [&](double v) {
+            return bottom - (v - panel.low) / (panel.high - panel.low) * panelHeight;
+        };
         p.fillRect(QRectF(L, top, R - L, panelHeight), Qt::white);
         p.setPen(QPen(kGrid, 1.5));
-        for (double t = 100; t < kTimeSpan; t += 100) p.drawLine(QPointF(X(t), top), QPointF(X(t), bottom));
+        for (double t = 100; t < kTimeSpan; t += 100)
+            p.drawLine(QPointF(X(t), top), QPointF(X(t), bottom));
         p.setFont(Font(28));
         for (double tick : panel.ticks) {
             p.setPen(QPen(kGrid, 1.5));
             p.drawLine(QPointF(L, Y(tick)), QPointF(R, Y(tick)));
             p.setPen(kInk);
-            Text(p, Fixed(tick, panel.tickDecimals) + panel.unit, L - 12, Y(tick) + 10, Align::Right);
+            Text(p, Fixed(tick, panel.tickDecimals) + panel.unit, L - 12, Y(tick) + 10,
+                 Align::Right);
         }
 
         // The curve, broken where it starts a new turn; the drop back to 0

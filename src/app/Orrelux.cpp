@@ -14,10 +14,8 @@ Orrelux::Orrelux(int& argc, char** argv) : QApplication(argc, argv) {
     Constructor();
     setApplicationName(QStringLiteral("Orrelux"));
     setOrganizationName(QStringLiteral("Tavimo"));
-    setApplicationVersion(QStringLiteral("%1.%2.%3")
-                              .arg(MajorVersion)
-                              .arg(MinorVersion)
-                              .arg(BugVersion));
+    setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion));
     MainMenuBar::Instance();
 }
 

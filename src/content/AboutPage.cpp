@@ -20,13 +20,16 @@ std::vector<AboutRow> aboutRows() {
     const QString email = QString::fromUtf8(MakerEmailAddress);
     return {
         // What the software is for.
-        {QStringLiteral("The Orrelux software goes beyond Tavimo's Calvora simulations. It lets you"),
+        {QStringLiteral(
+             "The Orrelux software goes beyond Tavimo's Calvora simulations. It lets you"),
          30, 30},
-        {QStringLiteral("explore how Earth would change if its orbital parameters were different, and "
-                        "understand how the"),
+        {QStringLiteral(
+             "explore how Earth would change if its orbital parameters were different, and "
+             "understand how the"),
          60, 60},
-        {QStringLiteral("small changes in Earth's orbit help to create the recent cycles of ice ages. "
-                        "A planet's energy budget"),
+        {QStringLiteral(
+             "small changes in Earth's orbit help to create the recent cycles of ice ages. "
+             "A planet's energy budget"),
          90, 90},
         {QStringLiteral("is the foundation for an understanding of ecology, environmental science, "
                         "geology, meteorology and"),
@@ -38,8 +41,9 @@ std::vector<AboutRow> aboutRows() {
         {QStringLiteral("Tavimo (") + web +
              QStringLiteral(") offers educational experiences called arcs, with the depth"),
          190, 210},
-        {QStringLiteral("of a semester-long course, in which learners choose their own path through "
-                        "the material and decide what"),
+        {QStringLiteral(
+             "of a semester-long course, in which learners choose their own path through "
+             "the material and decide what"),
          220, 240},
         {QStringLiteral("to explore, how deeply and when, either alone or in teams, choosing among "
                         "activities such as "),
@@ -47,18 +51,19 @@ std::vector<AboutRow> aboutRows() {
         {QStringLiteral("reading, inexpensive experiments, data analysis, challenges, software "
                         "simulations, games and "),
          280, 300},
-        {QStringLiteral("self-graded assessments. The learner's questions drive the learning."), 310,
-         330},
+        {QStringLiteral("self-graded assessments. The learner's questions drive the learning."),
+         310, 330},
         // Suggestions.
-        {QStringLiteral("We welcome suggestions for improving this software; please send them to ") +
+        {QStringLiteral(
+             "We welcome suggestions for improving this software; please send them to ") +
              email + QLatin1Char('.'),
          350, 390},
         // Terms of use.
         {QStringLiteral("You may use and share Orrelux freely for learning and teaching, in class "
                         "and at home;"),
          390, 450},
-        {QStringLiteral("you may not sell it. It comes as it is, without warranty of any kind."), 420,
-         480},
+        {QStringLiteral("you may not sell it. It comes as it is, without warranty of any kind."),
+         420, 480},
         {QStringLiteral("Happy exploring,"), 460, 540},
         {QString::fromUtf8(MakerSignature), 490, 600},
         {QString::fromUtf8("Copyright \u00A9 Tavimo. All other rights reserved."), 520, 660},

@@ -116,9 +116,9 @@ const char* const kSharedBody8 =
     "The total daily solar energy depends on how long the star stays above the horizon and how "
     "high in the sky it climbs.";
 
-const Paragraphs kOrbitBody = {kSharedBody1, kSharedBody2, kSharedBody3, kSharedBody4,
+const Paragraphs kOrbitBody = {kSharedBody1, kSharedBody2,      kSharedBody3, kSharedBody4,
                                kSharedBody5, kSharedBody6First, kSharedBody7, kSharedBody8};
-const Paragraphs kSharedBody = {kSharedBody1, kSharedBody2, kSharedBody3, kSharedBody4,
+const Paragraphs kSharedBody = {kSharedBody1, kSharedBody2,       kSharedBody3, kSharedBody4,
                                 kSharedBody5, kSharedBody6Second, kSharedBody7, kSharedBody8};
 
 const Paragraphs kEarthBody = {

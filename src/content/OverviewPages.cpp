@@ -23,7 +23,8 @@ const QString kFont = QStringLiteral("Helvetica");
 constexpr int kWebAddressLine = 4;
 constexpr TextRow kOverviewRows[] = {
     {"The Orrelux", true, 30, 30, 40, 30},
-    {"Stars are the essential energy source behind most of the surface processes of any planet that "
+    {"Stars are the essential energy source behind most of the surface processes of any planet "
+     "that "
      "orbits",
      false, 30, 60, 40, 60},
     {"them; a planet's orbital parameters control how this energy interacts with it. To help you "
@@ -34,8 +35,8 @@ constexpr TextRow kOverviewRows[] = {
      false, 30, 120, 40, 120},
     {"Key terms and support materials are in the menu bar and at ", false, 30, 150, 40, 150},
     {"Planet's Orbit", true, 30, 180, 40, 190},
-    {"- Explore visually the obliquity, eccentricity and precession of a planet's orbit.", false, 50,
-     210, 60, 220},
+    {"- Explore visually the obliquity, eccentricity and precession of a planet's orbit.", false,
+     50, 210, 60, 220},
     {"Planet View", true, 30, 240, 40, 260},
     {"- Explore how these three parameters change the energy reaching the planet's surface.", false,
      50, 270, 60, 290},
@@ -43,8 +44,8 @@ constexpr TextRow kOverviewRows[] = {
     {"- See the star's path through the sky at different latitudes through the year.", false, 50,
      330, 60, 360},
     {"Yearly Trends", true, 30, 360, 40, 400},
-    {"- Compare daylight and energy patterns at different latitudes throughout the year.", false, 50,
-     390, 60, 430},
+    {"- Compare daylight and energy patterns at different latitudes throughout the year.", false,
+     50, 390, 60, 430},
     {"Earth Comparison", true, 30, 420, 40, 470},
     {"- Explore the planet's energy budget against Earth's.", false, 50, 450, 60, 500},
 };
@@ -63,9 +64,11 @@ constexpr TextRow kAssumptionRows[] = {
      false, 70, 160, 70, 170},
     {"The pop-up menu below shows how much of the Sun's energy reaches the solar system's planets.",
      false, 70, 190, 70, 200},
-    {"For planets at other distances from their star, use the graph on that page to find the factor",
+    {"For planets at other distances from their star, use the graph on that page to find the "
+     "factor",
      false, 70, 230, 70, 260},
-    {"by which to multiply the total daily solar energy computed for the chosen orbital parameters.",
+    {"by which to multiply the total daily solar energy computed for the chosen orbital "
+     "parameters.",
      false, 70, 260, 70, 290},
     {"Only the precession of the planet's axis of rotation is modelled, not that of its orbital "
      "plane.",

@@ -53,7 +53,8 @@ QString SupportDocuments::Folder() const {
 }
 
 QString SupportDocuments::FilePath(SupportDocument item) const {
-    return QDir(Folder()).absoluteFilePath(QString::fromUtf8(SupportDocumentEntryOf(item).fileName));
+    return QDir(Folder()).absoluteFilePath(
+        QString::fromUtf8(SupportDocumentEntryOf(item).fileName));
 }
 
 SupportDocuments::Outcome SupportDocuments::Open(SupportDocument item) const {

@@ -12,7 +12,8 @@ QString TabIntroductionText(int tab) {
                        "the planet. ") +
                    cr + cr +
                    QStringLiteral(
-                       "Since planets won\u2019t have months, days will be tracked by \u201CSols\u201D"
+                       "Since planets won\u2019t have months, days will be tracked by "
+                       "\u201CSols\u201D"
                        " - the number of rotations since the first day of year.");
         case 2:
             return QStringLiteral(

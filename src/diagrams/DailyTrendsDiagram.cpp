@@ -76,9 +76,9 @@ struct HourPair {
     const char* first;
     const char* second;
 };
-constexpr HourPair kUpperHours[7] = {{"18", "6"},  {"17", "7"},  {"16", "8"}, {"15", "9"},
+constexpr HourPair kUpperHours[7] = {{"18", "6"},  {"17", "7"},  {"16", "8"},    {"15", "9"},
                                      {"14", "10"}, {"13", "11"}, {"12", nullptr}};
-constexpr HourPair kLowerHours[7] = {{nullptr, nullptr}, {"19", "5"}, {"20", "4"}, {"21", "3"},
+constexpr HourPair kLowerHours[7] = {{nullptr, nullptr}, {"19", "5"}, {"20", "4"},   {"21", "3"},
                                      {"22", "2"},        {"23", "1"}, {"0", nullptr}};
 
 // --- East/west view hour labels ------------------------------------------------------
@@ -112,8 +112,8 @@ DailyTrendsLayout LayOutDailyTrends(int W, int H) {
     return L;
 }
 
-Culminations CulminationPoints(double latitude, double declination, double R, double cx,
-                               double cy, double dtr) {
+Culminations CulminationPoints(double latitude, double declination, double R, double cx, double cy,
+                               double dtr) {
     Culminations c;
     c.Ux = std::sin((latitude - declination) * dtr) * R + cx;
     c.Uy = cy - std::cos((latitude - declination) * dtr) * R;
@@ -313,8 +313,8 @@ void DrawEastWestView(Graphics& g, const OrreluxModel& state, const DailyTrendsL
     ViewCaption(g, W, H, "Looking into diagram is North,", "out of diagram is South.");
     DirectionLetters(g, L, in.latitudeValue, "W", "E");
 
-    const Culminations c = CulminationPoints(state.Latitude[kTab], state.Declination, R, cx,
-                                             real(L.DomeCenterY), dtr);
+    const Culminations c =
+        CulminationPoints(state.Latitude[kTab], state.Declination, R, cx, real(L.DomeCenterY), dtr);
     const PathEllipse e = PathEllipseThrough(c);
     const double m = e.PathCenterY;
     const double a = e.PathHalfWidth;

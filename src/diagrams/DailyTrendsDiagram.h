@@ -41,20 +41,20 @@ inline const QColor EastWestSunBelowColor{200, 200, 200};
 
 // What the diagram reads of its tab's controls.
 struct DailyTrendsInputs {
-    std::int64_t sol = 1;              // SolScrollBarC, 1..365
-    std::int64_t latitudeValue = 270;  // LatitudeScrollBarC, 0..360: 0 south pole, 360 north pole
+    std::int64_t sol = 1;                // SolScrollBarC, 1..365
+    std::int64_t latitudeValue = 270;    // LatitudeScrollBarC, 0..360: 0 south pole, 360 north pole
     std::int64_t view = NorthSouthView;  // ViewDeclinationCirclePopupMenu, 0..3
-    bool directionGrid = false;        // DirectionCheckBox
-    std::int64_t sunSize = 10;         // SunSizeSlider, 0..16: hourly sun diameter, 0 for none
-    bool showTime = false;             // ShowTimeCheckBox: hour labels
-    int canvasWidth = 700;             // width of the on-screen DailyTrendsCanvas
+    bool directionGrid = false;          // DirectionCheckBox
+    std::int64_t sunSize = 10;           // SunSizeSlider, 0..16: hourly sun diameter, 0 for none
+    bool showTime = false;               // ShowTimeCheckBox: hour labels
+    int canvasWidth = 700;               // width of the on-screen DailyTrendsCanvas
 };
 
 // Layout of one drawing, from the surface's size only.
 struct DailyTrendsLayout {
     int W = 0;
     int H = 0;
-    double DomeRadius = 0;        // R = Min((W*300)/700, (H*300)/687), not rounded
+    double DomeRadius = 0;         // R = Min((W*300)/700, (H*300)/687), not rounded
     std::int64_t DomeCenterX = 0;  // Int(W/2)
     std::int64_t DomeCenterY = 0;  // Int(H/2)
 };
@@ -78,8 +78,8 @@ struct Culminations {
     double Lx = 0;
     double Ly = 0;
 };
-Culminations CulminationPoints(double latitude, double declination, double R, double cx,
-                               double cy, double dtr);
+Culminations CulminationPoints(double latitude, double declination, double R, double cx, double cy,
+                               double dtr);
 
 // The ellipse through the two culminations, centred on the dome's column.
 struct PathEllipse {

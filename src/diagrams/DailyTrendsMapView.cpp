@@ -146,13 +146,12 @@ void DrawMapView(Graphics& g, OrreluxModel& state, const DailyTrendsLayout& layo
     domeArc.Height = domeArc.Width;
     domeArc.FillColor = MapDiscColor;
     const double letters = L == 90 ? 1 : L == -90 ? -1 : 0;
-    const double ground[] = {R, cx, cy, dtr, in.directionGrid ? 1.0 : 0.0, letters,
-                             domeArc.ArcAngle};
+    const double ground[] = {
+        R, cx, cy, dtr, in.directionGrid ? 1.0 : 0.0, letters, domeArc.ArcAngle};
     // The disc with the letters round it.
-    const QRect around(static_cast<int>(std::floor(cx - R)) - 40,
-                       static_cast<int>(std::floor(cy - R)) - 40,
-                       static_cast<int>(std::ceil(2 * R)) + 80,
-                       static_cast<int>(std::ceil(2 * R)) + 80);
+    const QRect around(
+        static_cast<int>(std::floor(cx - R)) - 40, static_cast<int>(std::floor(cy - R)) - 40,
+        static_cast<int>(std::ceil(2 * R)) + 80, static_cast<int>(std::ceil(2 * R)) + 80);
     DrawKeptLayer(g, QStringLiteral("map ground"), ground, around, [&](Graphics& layer) {
         // The ground, on the surface's exact middle.
         layer.DrawObject(domeArc, static_cast<double>(W) / 2, static_cast<double>(H) / 2);
@@ -214,10 +213,13 @@ void DrawMapView(Graphics& g, OrreluxModel& state, const DailyTrendsLayout& layo
             const std::int64_t ly = y + label.dy;
             const double which[] = {real(static_cast<std::int64_t>(k)), hemisphere};
             const QRect labelAt(static_cast<int>(lx) - 4, static_cast<int>(ly) - 20, 40, 28);
-            DrawKeptLayer(g, QStringLiteral("map hour label"), which, labelAt, [&](Graphics& stamp) {
-                stamp.DrawString(QString::fromLatin1(L >= 0 ? label.northern : label.southern),
-                                 real(lx), real(ly));
-            }, LayerPlace::Movable);
+            DrawKeptLayer(
+                g, QStringLiteral("map hour label"), which, labelAt,
+                [&](Graphics& stamp) {
+                    stamp.DrawString(QString::fromLatin1(L >= 0 ? label.northern : label.southern),
+                                     real(lx), real(ly));
+                },
+                LayerPlace::Movable);
         }
     }
 }

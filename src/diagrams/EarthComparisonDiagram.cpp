@@ -132,8 +132,8 @@ void fillSeries(TrendVariable chart, double L, const std::array<double, 366>& de
         // arguments and arithmetic as from the degrees, so the same bits.
         const AngleTrig latitude = TrigOf(L);
         for (std::size_t sol = 1; sol <= 365; ++sol) {
-            const double F = StarFlux(SolOrbitAngle(static_cast<double>(sol), pi), orbit.a,
-                                      orbit.b, orbit.c);
+            const double F =
+                StarFlux(SolOrbitAngle(static_cast<double>(sol), pi), orbit.a, orbit.b, orbit.c);
             values[sol] = DailySolarEnergy(latitude, TrigOf(dec[sol]), F);
         }
         return;
@@ -244,8 +244,8 @@ ControlVisibility DrawEarthComparison(Graphics& g, OrreluxModel& state,
     // The planet's year on its unit orbit, then Earth's.
     Scene s{g, state, in, work, UnitOrbitOf(state.Eccentricity[kTab])};
     BodyYear year;
-    FillBodyYear(s.planetOrbit, state.Obliquity[kTab], state.Precession[kTab], state.Pi,
-                 state.DtR, year);
+    FillBodyYear(s.planetOrbit, state.Obliquity[kTab], state.Precession[kTab], state.Pi, state.DtR,
+                 year);
     for (std::size_t j = 1; j <= 365; ++j) {
         work.pDec[j] = year.dec[j];
         state.rDistance[j] = year.distance[j];

@@ -152,11 +152,11 @@ const OvalPicture* ovalPicture(const QPainter& painter, const QImage& surface, c
         (right - left) * (bottom - top) > kLargestOvalPicture)
         return nullptr;
     const bool filled = painter.pen().style() == Qt::NoPen;
-    const OvalKey key{{std::bit_cast<std::uint64_t>(rect.x()), std::bit_cast<std::uint64_t>(rect.y()),
-                       std::bit_cast<std::uint64_t>(rect.width()),
-                       std::bit_cast<std::uint64_t>(rect.height()),
-                       std::bit_cast<std::uint64_t>(filled ? 0.0 : painter.pen().widthF())},
-                      (filled ? painter.brush().color() : painter.pen().color()).rgba64()};
+    const OvalKey key{
+        {std::bit_cast<std::uint64_t>(rect.x()), std::bit_cast<std::uint64_t>(rect.y()),
+         std::bit_cast<std::uint64_t>(rect.width()), std::bit_cast<std::uint64_t>(rect.height()),
+         std::bit_cast<std::uint64_t>(filled ? 0.0 : painter.pen().widthF())},
+        (filled ? painter.brush().color() : painter.pen().color()).rgba64()};
     ++ovalClock;
     OvalPicture* oldest = &ovalPictures[0];
     for (OvalPicture& entry : ovalPictures) {
@@ -336,7 +336,8 @@ void Graphics::recordCall(GraphicsOp op, std::vector<double> args, const QString
 void Graphics::SetForeColor(const QColor& color) {
     if (color != color_) forgetPens();
     color_ = color;
-    record(GraphicsOp::ForeColor, {double(color.red()), double(color.green()), double(color.blue())});
+    record(GraphicsOp::ForeColor,
+           {double(color.red()), double(color.green()), double(color.blue())});
 }
 
 void Graphics::SetPenWidth(double width) {
@@ -372,19 +373,15 @@ const QPen& Graphics::pen(PenKind kind) {
     if (!pensMade_[kind]) {
         const double width = std::max(penWidth_, 1e-3);
         switch (kind) {
-        case LinePen:
-            pens_[kind] = QPen(color_, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-            break;
-        case RectPen:
-            pens_[kind] = QPen(color_, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-            break;
-        case OvalPen:
-            pens_[kind] = QPen(color_, width);
-            break;
-        case TextPen:
-        case PenKinds:
-            pens_[kind] = QPen(color_);
-            break;
+            case LinePen:
+                pens_[kind] = QPen(color_, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+                break;
+            case RectPen:
+                pens_[kind] = QPen(color_, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+                break;
+            case OvalPen: pens_[kind] = QPen(color_, width); break;
+            case TextPen:
+            case PenKinds: pens_[kind] = QPen(color_); break;
         }
         pensMade_[kind] = true;
     }
@@ -533,7 +530,8 @@ void Graphics::FillPolygon(const std::vector<double>& xy) {
 }
 
 void Graphics::DrawPicture(const QImage& picture, double x, double y, double w, double h) {
-    record(GraphicsOp::DrawPicture, {x, y, w, h, double(picture.width()), double(picture.height())});
+    record(GraphicsOp::DrawPicture,
+           {x, y, w, h, double(picture.width()), double(picture.height())});
     if (!painter_ || picture.isNull() || !finite({x, y, w, h})) return;
     if (copiesPixelForPixel(*painter_, picture, x, y, w, h)) {
         // Nothing is scaled and every pixel lands on a whole one: a plain
@@ -549,10 +547,9 @@ void Graphics::DrawPicture(const QImage& picture, double x, double y, double w, 
 }
 
 void Graphics::DrawObject(const ArcShape& shape, double x, double y) {
-    record(GraphicsOp::DrawArc, {x, y, shape.Width, shape.Height, shape.StartAngle, shape.ArcAngle}, {},
-           &shape.FillColor);
-    if (!painter_ ||
-        !finite({x, y, shape.Width, shape.Height, shape.StartAngle, shape.ArcAngle}))
+    record(GraphicsOp::DrawArc, {x, y, shape.Width, shape.Height, shape.StartAngle, shape.ArcAngle},
+           {}, &shape.FillColor);
+    if (!painter_ || !finite({x, y, shape.Width, shape.Height, shape.StartAngle, shape.ArcAngle}))
         return;
     const QRectF box(x - shape.Width / 2, y - shape.Height / 2, shape.Width, shape.Height);
     // Qt measures angles counter-clockwise in degrees; this surface clockwise in radians.

@@ -121,8 +121,8 @@ std::vector<QRect> PiecesOf(const QImage& picture) {
         }
         if (last < first) continue;
         // Joined to the piece above when it spans the same columns.
-        if (!pieces.empty() && pieces.back().bottom() == top - 1 &&
-            pieces.back().left() == first && pieces.back().right() == last)
+        if (!pieces.empty() && pieces.back().bottom() == top - 1 && pieces.back().left() == first &&
+            pieces.back().right() == last)
             pieces.back().setBottom(top + rows - 1);
         else
             pieces.emplace_back(QPoint(first, top), QPoint(last, top + rows - 1));
@@ -160,8 +160,9 @@ void DrawKeptLayer(Graphics& g, const QString& name, std::span<const double> inp
         return;
     }
 
-    Key key{name, {}, g.Width(), g.Height(), place,
-            place == LayerPlace::Fixed ? area : QRect(QPoint(0, 0), area.size()), StateOf(g)};
+    Key key{name,       {},    g.Width(),
+            g.Height(), place, place == LayerPlace::Fixed ? area : QRect(QPoint(0, 0), area.size()),
+            StateOf(g)};
     key.inputs.reserve(inputs.size());
     for (double v : inputs) key.inputs.push_back(std::bit_cast<std::uint64_t>(v));
     const std::size_t hash = HashOf(key);

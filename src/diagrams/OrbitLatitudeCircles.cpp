@@ -34,12 +34,12 @@ enum class Placement {
 Offset pointOffset(const OrreluxModel& m, Placement placement, std::int64_t n) {
     const auto k = static_cast<std::size_t>(n);
     switch (placement) {
-    case Placement::Above:
-        return {-m.xEllCenter - m.EllipseX[k], -m.yEllCenter - m.EllipseY[k]};
-    case Placement::BelowWhole:
-        return {-m.xEllCenter - m.EllipseX[k], m.yEllCenter + m.EllipseY[k]};
-    case Placement::BelowPart:
-        return {-m.xEllCenter + m.EllipseX[k], m.yEllCenter - m.EllipseY[k]};
+        case Placement::Above:
+            return {-m.xEllCenter - m.EllipseX[k], -m.yEllCenter - m.EllipseY[k]};
+        case Placement::BelowWhole:
+            return {-m.xEllCenter - m.EllipseX[k], m.yEllCenter + m.EllipseY[k]};
+        case Placement::BelowPart:
+            return {-m.xEllCenter + m.EllipseX[k], m.yEllCenter - m.EllipseY[k]};
     }
     return {};
 }
@@ -74,49 +74,49 @@ struct UseRules {
 UseRules rulesOf(LatitudeCircleUse use) {
     UseRules r;
     switch (use) {
-    case LatitudeCircleUse::AboveEquator:
-        r.whole = r.half = true;
-        r.wholeLabel = {220, 220, LabelAt::Opposite};
-        r.halfLabel = {220, 221, LabelAt::Point};
-        break;
-    case LatitudeCircleUse::AboveArcticCircle:
-        r.whole = r.partial = true;
-        r.wholeLabel = {240, 240, LabelAt::Opposite};
-        r.partialLabelIndex = 240;
-        r.partialLabelAt = LabelAt::Opposite;
-        r.dx = 6;
-        r.dy = 3;
-        break;
-    case LatitudeCircleUse::AboveSelectedLatitude:
-        r.whole = r.half = r.partial = true;
-        r.wholeLabel = {180, 180, LabelAt::Point};
-        r.halfLabel = {180, 181, LabelAt::Point};
-        r.labelBeforeFirstSegment = true;
-        break;
-    case LatitudeCircleUse::BelowEquator:
-        r.below = true;
-        r.whole = r.half = true;
-        // Handled on its own below: the reflection of point 135 of the
-        // whole drawing.
-        r.wholeLabel = {135, 135, LabelAt::Opposite};
-        r.halfLabel = {200, 200, LabelAt::Point};
-        break;
-    case LatitudeCircleUse::BelowAntarcticCircle:
-        r.below = true;
-        r.whole = r.half = r.partial = true;
-        r.wholeLabel = {20, 20, LabelAt::Point};
-        r.halfLabel = {200, 200, LabelAt::Point};
-        r.partialLabelIndex = 200;
-        r.partialLabelAt = LabelAt::Point;
-        break;
-    case LatitudeCircleUse::BelowSelectedLatitude:
-        r.below = true;
-        r.whole = r.half = r.partial = true;
-        r.wholeLabel = {20, 20, LabelAt::Point};
-        r.halfLabel = {200, 201, LabelAt::Point};
-        r.partialLabelIndex = 200;
-        r.partialLabelAt = LabelAt::Point;
-        break;
+        case LatitudeCircleUse::AboveEquator:
+            r.whole = r.half = true;
+            r.wholeLabel = {220, 220, LabelAt::Opposite};
+            r.halfLabel = {220, 221, LabelAt::Point};
+            break;
+        case LatitudeCircleUse::AboveArcticCircle:
+            r.whole = r.partial = true;
+            r.wholeLabel = {240, 240, LabelAt::Opposite};
+            r.partialLabelIndex = 240;
+            r.partialLabelAt = LabelAt::Opposite;
+            r.dx = 6;
+            r.dy = 3;
+            break;
+        case LatitudeCircleUse::AboveSelectedLatitude:
+            r.whole = r.half = r.partial = true;
+            r.wholeLabel = {180, 180, LabelAt::Point};
+            r.halfLabel = {180, 181, LabelAt::Point};
+            r.labelBeforeFirstSegment = true;
+            break;
+        case LatitudeCircleUse::BelowEquator:
+            r.below = true;
+            r.whole = r.half = true;
+            // Handled on its own below: the reflection of point 135 of the
+            // whole drawing.
+            r.wholeLabel = {135, 135, LabelAt::Opposite};
+            r.halfLabel = {200, 200, LabelAt::Point};
+            break;
+        case LatitudeCircleUse::BelowAntarcticCircle:
+            r.below = true;
+            r.whole = r.half = r.partial = true;
+            r.wholeLabel = {20, 20, LabelAt::Point};
+            r.halfLabel = {200, 200, LabelAt::Point};
+            r.partialLabelIndex = 200;
+            r.partialLabelAt = LabelAt::Point;
+            break;
+        case LatitudeCircleUse::BelowSelectedLatitude:
+            r.below = true;
+            r.whole = r.half = r.partial = true;
+            r.wholeLabel = {20, 20, LabelAt::Point};
+            r.halfLabel = {200, 201, LabelAt::Point};
+            r.partialLabelIndex = 200;
+            r.partialLabelAt = LabelAt::Point;
+            break;
     }
     return r;
 }
@@ -166,16 +166,15 @@ std::string LatitudeCircleLabel(double latitude) {
     return "0\u00BA";
 }
 
-void DrawLatitudeCircle(Graphics& g, OrreluxModel& m, std::int64_t tab, double R,
-                        double latitude, std::int64_t view, double px, double py,
-                        LatitudeCircleUse use, LatitudeCircleWalk& walk) {
+void DrawLatitudeCircle(Graphics& g, OrreluxModel& m, std::int64_t tab, double R, double latitude,
+                        std::int64_t view, double px, double py, LatitudeCircleUse use,
+                        LatitudeCircleWalk& walk) {
     m.ProjectLatitudeCircle(tab, R, latitude, view);
 
     const UseRules rules = rulesOf(use);
-    const QString label =
-        QString::fromStdString(use == LatitudeCircleUse::AboveSelectedLatitude
-                                   ? tabLatitudeOut(m, tab)
-                                   : LatitudeCircleLabel(latitude));
+    const QString label = QString::fromStdString(use == LatitudeCircleUse::AboveSelectedLatitude
+                                                     ? tabLatitudeOut(m, tab)
+                                                     : LatitudeCircleLabel(latitude));
     SegmentChain chain(g);
     auto drawLabelAt = [&](const Offset& o, LabelAt at) {
         if (at == LabelAt::Opposite)
@@ -199,8 +198,7 @@ void DrawLatitudeCircle(Graphics& g, OrreluxModel& m, std::int64_t tab, double R
                 chain.Label(label, px + m.xEllCenter + m.EllipseX[k] - rules.dx,
                             py + m.yEllCenter - m.EllipseY[k] - rules.dy);
             } else {
-                drawLabelAt(pointOffset(m, placement, rules.wholeLabel.point),
-                            rules.wholeLabel.at);
+                drawLabelAt(pointOffset(m, placement, rules.wholeLabel.point), rules.wholeLabel.at);
             }
         }
         return;
@@ -212,8 +210,7 @@ void DrawLatitudeCircle(Graphics& g, OrreluxModel& m, std::int64_t tab, double R
         for (std::int64_t n = 90; n <= 269; ++n) {
             line(pointOffset(m, placement, n), pointOffset(m, placement, n + 1));
             if (n == rules.halfLabel.index)
-                drawLabelAt(pointOffset(m, placement, rules.halfLabel.point),
-                            rules.halfLabel.at);
+                drawLabelAt(pointOffset(m, placement, rules.halfLabel.point), rules.halfLabel.at);
         }
         return;
     }
@@ -253,38 +250,33 @@ void DrawLatitudeCircle(Graphics& g, OrreluxModel& m, std::int64_t tab, double R
     }
 }
 
-void DrawLatitudeCircle(Graphics& g, OrreluxModel& m, std::int64_t tab, double R,
-                        double latitude, std::int64_t view, double px, double cy,
-                        SideLatitudeCircle circle, LatitudeCircleWalk& walk) {
+void DrawLatitudeCircle(Graphics& g, OrreluxModel& m, std::int64_t tab, double R, double latitude,
+                        std::int64_t view, double px, double cy, SideLatitudeCircle circle,
+                        LatitudeCircleWalk& walk) {
     m.ProjectLatitudeCircle(tab, R, latitude, view);
     if (m.AmountLatitudeCircleToDraw != kAmountPart) return;
 
     std::string text;
     switch (circle) {
-    case SideLatitudeCircle::Equator:
-        text = "0\u00BA";
-        break;
-    case SideLatitudeCircle::Declination: {
-        const double d = m.Declination;
-        if (d > 0)
-            text = FormatNumber(d, "##.0") + "\u00BAN";
-        else if (d < 0)
-            text = FormatNumber(-d, "##.0") + "\u00BAS";
-        else
-            text = "0\u00BA";
-        break;
-    }
-    case SideLatitudeCircle::SelectedLatitude:
-        text = tabLatitudeOut(m, tab);
-        break;
+        case SideLatitudeCircle::Equator: text = "0\u00BA"; break;
+        case SideLatitudeCircle::Declination: {
+            const double d = m.Declination;
+            if (d > 0)
+                text = FormatNumber(d, "##.0") + "\u00BAN";
+            else if (d < 0)
+                text = FormatNumber(-d, "##.0") + "\u00BAS";
+            else
+                text = "0\u00BA";
+            break;
+        }
+        case SideLatitudeCircle::SelectedLatitude: text = tabLatitudeOut(m, tab); break;
     }
     const QString label = QString::fromStdString(text);
 
     // The passes start where the circle comes nearest the viewer, which side
     // of the disc that is following the precession.
-    const double P = OrreluxModel::IsSimulationTab(tab)
-                         ? m.Precession[static_cast<std::size_t>(tab)]
-                         : 0.0;
+    const double P =
+        OrreluxModel::IsSimulationTab(tab) ? m.Precession[static_cast<std::size_t>(tab)] : 0.0;
     if (P >= 90 && P <= 270) {
         walk.WalkStart[1] = 180;
         walk.WalkEnd[1] = 359;

@@ -26,28 +26,19 @@ std::string distanceText(const ReadoutDistance& d) {
 std::string ParameterReadoutText(const OrreluxModel& state, std::int64_t tab, ReadoutLine line,
                                  const ReadoutDistance& distance) {
     switch (line) {
-    case ReadoutSol:
-        return "Sol = " + state.DateOut;
-    case ReadoutDec:
-        return "Dec = " + FormatNumber(state.Declination, "-##.#0") + "\u00BA";
-    case ReadoutLat:
-        return "Lat = " + tabText(state.LatitudeOut, tab);
-    case ReadoutObl:
-        return "Obl = " + tabText(state.ObliquityOut, tab);
-    case ReadoutEcc:
-        return "Ecc = " + tabText(state.EccentricityOut, tab);
-    case ReadoutPre:
-        return "Pre = " + tabText(state.PrecessionOut, tab);
-    case ReadoutDis:
-        return "Dis = " + distanceText(distance);
-    default:
-        return {};
+        case ReadoutSol: return "Sol = " + state.DateOut;
+        case ReadoutDec: return "Dec = " + FormatNumber(state.Declination, "-##.#0") + "\u00BA";
+        case ReadoutLat: return "Lat = " + tabText(state.LatitudeOut, tab);
+        case ReadoutObl: return "Obl = " + tabText(state.ObliquityOut, tab);
+        case ReadoutEcc: return "Ecc = " + tabText(state.EccentricityOut, tab);
+        case ReadoutPre: return "Pre = " + tabText(state.PrecessionOut, tab);
+        case ReadoutDis: return "Dis = " + distanceText(distance);
+        default: return {};
     }
 }
 
-void ParameterReadout(Graphics& g, double x0, double y0, unsigned lines,
-                      const OrreluxModel& state, std::int64_t tab,
-                      const ReadoutDistance& distance) {
+void ParameterReadout(Graphics& g, double x0, double y0, unsigned lines, const OrreluxModel& state,
+                      std::int64_t tab, const ReadoutDistance& distance) {
     static constexpr ReadoutLine order[] = {ReadoutSol, ReadoutDec, ReadoutLat, ReadoutObl,
                                             ReadoutEcc, ReadoutPre, ReadoutDis};
     int k = 0;

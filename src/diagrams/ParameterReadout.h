@@ -42,8 +42,7 @@ std::string ParameterReadoutText(const OrreluxModel& state, std::int64_t tab, Re
 
 // Draws the chosen lines from the baseline point (x0, y0) down, 20 pixels
 // apart, in the surface's current colour, font and size. Changes no state.
-void ParameterReadout(Graphics& g, double x0, double y0, unsigned lines,
-                      const OrreluxModel& state, std::int64_t tab,
-                      const ReadoutDistance& distance = {});
+void ParameterReadout(Graphics& g, double x0, double y0, unsigned lines, const OrreluxModel& state,
+                      std::int64_t tab, const ReadoutDistance& distance = {});
 
 }  // namespace orrelux

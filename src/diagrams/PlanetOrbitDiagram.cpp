@@ -151,10 +151,9 @@ void drawViewFromAboveOrBelow(Scene& s, bool below) {
     if (s.in.showSpecialLatitudes) {
         g.SetForeColor(QColor(100, 100, 255));
         g.SetPenWidth(1);
-        DrawLatitudeCircle(g, m, s.in.tab, R, 0, view, px, py,
-                           below ? LatitudeCircleUse::BelowEquator
-                                 : LatitudeCircleUse::AboveEquator,
-                           s.walk);
+        DrawLatitudeCircle(
+            g, m, s.in.tab, R, 0, view, px, py,
+            below ? LatitudeCircleUse::BelowEquator : LatitudeCircleUse::AboveEquator, s.walk);
         if (below)
             DrawLatitudeCircle(g, m, s.in.tab, R, -(90 - s.obliquity()), view, px, py,
                                LatitudeCircleUse::BelowAntarcticCircle, s.walk);
@@ -165,10 +164,10 @@ void drawViewFromAboveOrBelow(Scene& s, bool below) {
     g.SetForeColor(QColor(255, 127, 0));
     g.SetTextSize(16);
     g.SetPenWidth(1);
-    DrawLatitudeCircle(g, m, s.in.tab, R, m.Latitude[s.t], view, px, py,
-                       below ? LatitudeCircleUse::BelowSelectedLatitude
-                             : LatitudeCircleUse::AboveSelectedLatitude,
-                       s.walk);
+    DrawLatitudeCircle(
+        g, m, s.in.tab, R, m.Latitude[s.t], view, px, py,
+        below ? LatitudeCircleUse::BelowSelectedLatitude : LatitudeCircleUse::AboveSelectedLatitude,
+        s.walk);
 
     // Outline.
     g.SetForeColor(QColor(0, 0, 0));
@@ -250,8 +249,7 @@ void drawSideCircles(Scene& s) {
     if (s.in.showSpecialLatitudes) {
         g.SetForeColor(QColor(0, 0, 255));
         g.SetPenWidth(1);
-        DrawLatitudeCircle(g, m, s.in.tab, R, 0, view, px, cy, SideLatitudeCircle::Equator,
-                           s.walk);
+        DrawLatitudeCircle(g, m, s.in.tab, R, 0, view, px, cy, SideLatitudeCircle::Equator, s.walk);
         g.SetForeColor(QColor(255, 0, 255));
         g.SetPenWidth(1);
         DrawLatitudeCircle(g, m, s.in.tab, R, m.Declination, view, px, cy,
@@ -378,10 +376,8 @@ void drawViewFromSide(Scene& s) {
         const double x = s.W - 420;
         g.SetForeColor(QColor(255, 0, 255));
         g.SetTextSize(16);
-        g.DrawString(text("Magenta line represents the declination - the latitude"), x,
-                     s.H - 200);
-        g.DrawString(text("with the star directly overhead at local noon that sol."), x,
-                     s.H - 180);
+        g.DrawString(text("Magenta line represents the declination - the latitude"), x, s.H - 200);
+        g.DrawString(text("with the star directly overhead at local noon that sol."), x, s.H - 180);
         g.SetForeColor(QColor(100, 100, 255));
         g.DrawString(text("Blue line represents the Equator (0\u00BA)."), x, s.H - 160);
     }
@@ -389,8 +385,8 @@ void drawViewFromSide(Scene& s) {
 
 }  // namespace
 
-PlanetOrbitLayout LayOutPlanetOrbit(OrreluxModel& state, std::int64_t tab, std::int64_t sol,
-                                    int W, int H) {
+PlanetOrbitLayout LayOutPlanetOrbit(OrreluxModel& state, std::int64_t tab, std::int64_t sol, int W,
+                                    int H) {
     PlanetOrbitLayout L;
     const double w = W;
     const double h = H;
@@ -447,8 +443,16 @@ void DrawPlanetOrbit(Graphics& g, OrreluxModel& state, const PlanetOrbitInputs& 
     // Only the simulation tabs own orbit parameters.
     if (!OrreluxModel::IsSimulationTab(in.tab)) return;
 
-    Scene s{g, state, in, static_cast<std::size_t>(in.tab), W, H,
-            LayOutPlanetOrbit(state, in.tab, in.sol, W, H), {}, {}, {}};
+    Scene s{g,
+            state,
+            in,
+            static_cast<std::size_t>(in.tab),
+            W,
+            H,
+            LayOutPlanetOrbit(state, in.tab, in.sol, W, H),
+            {},
+            {},
+            {}};
 
     g.SetTextFont(kFont);
     g.SetTextSize(16);
@@ -457,17 +461,10 @@ void DrawPlanetOrbit(Graphics& g, OrreluxModel& state, const PlanetOrbitInputs& 
     SeasonBanner(g, state, in.tab, in.sol);
 
     switch (in.view) {
-    case ViewFromAbove:
-        drawViewFromAboveOrBelow(s, false);
-        break;
-    case ViewFromSide:
-        drawViewFromSide(s);
-        break;
-    case ViewFromBelow:
-        drawViewFromAboveOrBelow(s, true);
-        break;
-    default:
-        break;
+        case ViewFromAbove: drawViewFromAboveOrBelow(s, false); break;
+        case ViewFromSide: drawViewFromSide(s); break;
+        case ViewFromBelow: drawViewFromAboveOrBelow(s, true); break;
+        default: break;
     }
 
     drawNotes(s);

@@ -26,23 +26,23 @@ struct PlanetOrbitInputs {
 
 // Scales and positions of one drawing.
 struct PlanetOrbitLayout {
-    double OrbitScale = 0;    // pixels per semi-major axis
+    double OrbitScale = 0;  // pixels per semi-major axis
     double StarRadius = 0;
     double PlanetRadius = 0;
-    double E = 0;             // orbit angle of the sol, in [0, 2*pi)
-    double X = 0;             // planet about the orbit centre, y up in the view from above
+    double E = 0;  // orbit angle of the sol, in [0, 2*pi)
+    double X = 0;  // planet about the orbit centre, y up in the view from above
     double Y = 0;
-    std::int64_t cx = 0;      // centre of the orbit ellipse
+    std::int64_t cx = 0;  // centre of the orbit ellipse
     std::int64_t cy = 0;
-    std::int64_t sx = 0;      // star centre
+    std::int64_t sx = 0;  // star centre
     std::int64_t sy = 0;
 };
 
 // Computes the layout for a W x H surface and brings the model up to date for
 // it: the orbit figures of the tab in pixels, the planet's angle from the
 // star and the declination of the sol.
-PlanetOrbitLayout LayOutPlanetOrbit(OrreluxModel& state, std::int64_t tab, std::int64_t sol,
-                                    int W, int H);
+PlanetOrbitLayout LayOutPlanetOrbit(OrreluxModel& state, std::int64_t tab, std::int64_t sol, int W,
+                                    int H);
 
 // The yellow banner at the top right naming a solstice or equinox sol.
 // Brings the tab's year of declinations up to date first.

@@ -82,45 +82,45 @@ PlanetViewLayout LayOutPlanetView(int W, int H) {
 
 // --- Latitude value table -------------------------------------------------------------
 
-void FillLatitudeValueTable(LatitudeValueTable& table, const OrreluxModel& m,
-                            std::int64_t mode, const SolPosition& planet) {
+void FillLatitudeValueTable(LatitudeValueTable& table, const OrreluxModel& m, std::int64_t mode,
+                            const SolPosition& planet) {
     const AngleTrig D = TrigOf(m.Declination);
     switch (mode) {
-    case HoursDaylight:
-        for (std::size_t i = 0; i < LatitudeStepCount; ++i) {
-            const double hours = DaylightHours(TrigOf(LatitudeOfStep(std::int64_t(i))), D);
-            table.DaylightHoursTable[i] = hours;
-            table.GreyLevelTable[i] = Int((255 * hours) / 24);
+        case HoursDaylight:
+            for (std::size_t i = 0; i < LatitudeStepCount; ++i) {
+                const double hours = DaylightHours(TrigOf(LatitudeOfStep(std::int64_t(i))), D);
+                table.DaylightHoursTable[i] = hours;
+                table.GreyLevelTable[i] = Int((255 * hours) / 24);
+            }
+            break;
+        case LocalNoonSunAngle:
+            for (std::size_t i = 0; i < LatitudeStepCount; ++i) {
+                // Negative where the star stays below the horizon all sol.
+                const double A = NoonSunAngleUnclipped(LatitudeOfStep(std::int64_t(i)), D.degrees);
+                table.NoonAngleTable[i] = A;
+                table.GreyLevelTable[i] = A > 0 ? Int((255 * A) / 90) : 0;
+            }
+            break;
+        case PeakSolarEnergy:
+            for (std::size_t i = 0; i < LatitudeStepCount; ++i) {
+                const double s = PeakEnergyFraction(LatitudeOfStep(std::int64_t(i)), D.degrees);
+                table.NoonAngleTable[i] = s > 0 ? s : 0;
+                table.GreyLevelTable[i] = s > 0 ? Int(255 * s) : 0;
+            }
+            break;
+        case TotalDailySolarEnergy: {
+            const double Fr = StarFlux(planet.E, m.MajorEllipticalAxis[kTab],
+                                       m.MinorEllipticalAxis[kTab], m.cFocus[kTab]);
+            for (std::size_t i = 0; i < LatitudeStepCount; ++i) {
+                const double energy =
+                    DailySolarEnergyWh(TrigOf(LatitudeOfStep(std::int64_t(i))), D, Fr);
+                table.DailyEnergyTable[i] = energy;
+                table.GreyLevelTable[i] =
+                    std::min<std::int64_t>(Int((255 * energy) / kWhiteEnergy), 255);
+            }
+            break;
         }
-        break;
-    case LocalNoonSunAngle:
-        for (std::size_t i = 0; i < LatitudeStepCount; ++i) {
-            // Negative where the star stays below the horizon all sol.
-            const double A = NoonSunAngleUnclipped(LatitudeOfStep(std::int64_t(i)), D.degrees);
-            table.NoonAngleTable[i] = A;
-            table.GreyLevelTable[i] = A > 0 ? Int((255 * A) / 90) : 0;
-        }
-        break;
-    case PeakSolarEnergy:
-        for (std::size_t i = 0; i < LatitudeStepCount; ++i) {
-            const double s = PeakEnergyFraction(LatitudeOfStep(std::int64_t(i)), D.degrees);
-            table.NoonAngleTable[i] = s > 0 ? s : 0;
-            table.GreyLevelTable[i] = s > 0 ? Int(255 * s) : 0;
-        }
-        break;
-    case TotalDailySolarEnergy: {
-        const double Fr = StarFlux(planet.E, m.MajorEllipticalAxis[kTab],
-                                   m.MinorEllipticalAxis[kTab], m.cFocus[kTab]);
-        for (std::size_t i = 0; i < LatitudeStepCount; ++i) {
-            const double energy =
-                DailySolarEnergyWh(TrigOf(LatitudeOfStep(std::int64_t(i))), D, Fr);
-            table.DailyEnergyTable[i] = energy;
-            table.GreyLevelTable[i] = std::min<std::int64_t>(Int((255 * energy) / kWhiteEnergy), 255);
-        }
-        break;
-    }
-    default:
-        break;
+        default: break;
     }
 }
 
@@ -128,16 +128,12 @@ std::string ValueText(const LatitudeValueTable& table, std::int64_t mode, std::i
     if (step < 0 || step >= LatitudeStepCount) return {};
     const std::size_t i = static_cast<std::size_t>(step);
     switch (mode) {
-    case HoursDaylight:
-        return FormatNumber(table.DaylightHoursTable[i], "##.#") + " hr";
-    case LocalNoonSunAngle:
-        return FormatNumber(table.NoonAngleTable[i], "-##.#") + "\u00BA";
-    case PeakSolarEnergy:
-        return FormatNumber(table.NoonAngleTable[i] * 100, "###") + "%";
-    case TotalDailySolarEnergy:
-        return FormatNumber(table.DailyEnergyTable[i], "##,###") + " Wh/m^2";
-    default:
-        return {};
+        case HoursDaylight: return FormatNumber(table.DaylightHoursTable[i], "##.#") + " hr";
+        case LocalNoonSunAngle: return FormatNumber(table.NoonAngleTable[i], "-##.#") + "\u00BA";
+        case PeakSolarEnergy: return FormatNumber(table.NoonAngleTable[i] * 100, "###") + "%";
+        case TotalDailySolarEnergy:
+            return FormatNumber(table.DailyEnergyTable[i], "##,###") + " Wh/m^2";
+        default: return {};
     }
 }
 

@@ -48,12 +48,12 @@ inline constexpr std::int64_t LatitudeStepCount = 361;
 
 // What the diagram reads of its tab's controls.
 struct PlanetViewInputs {
-    std::int64_t sol = 1;                  // SolScrollBarB, 1..365
-    std::int64_t latitudeStep = 270;       // LatitudeScrollBarB, 0..360 (latitude = value/2 - 90)
+    std::int64_t sol = 1;             // SolScrollBarB, 1..365
+    std::int64_t latitudeStep = 270;  // LatitudeScrollBarB, 0..360 (latitude = value/2 - 90)
     std::int64_t PlanetViewVariable = IlluminationAtLocalNoon;  // PlanetViewPopupMenu, 0..6
     std::int64_t PlanetViewpoint = ViewFromEquator;             // ViewPlanetPopupMenu, 0..1
-    bool referenceLatitudes = false;       // ReferenceLatitudesCheckBox
-    bool longitudes = false;               // LongitudeCheckBox
+    bool referenceLatitudes = false;                            // ReferenceLatitudesCheckBox
+    bool longitudes = false;                                    // LongitudeCheckBox
 };
 
 // The disc of one drawing, from the surface's size.
@@ -72,7 +72,8 @@ PlanetViewLayout LayOutPlanetView(int W, int H);
 // are filled; everything else stays 0.
 struct LatitudeValueTable {
     std::array<std::int64_t, LatitudeStepCount> GreyLevelTable{};
-    std::array<double, LatitudeStepCount> NoonAngleTable{};      // degrees (mode 4) or the sine (mode 5)
+    std::array<double, LatitudeStepCount>
+        NoonAngleTable{};  // degrees (mode 4) or the sine (mode 5)
     std::array<double, LatitudeStepCount> DaylightHoursTable{};  // hours
     std::array<double, LatitudeStepCount> DailyEnergyTable{};    // Wh/m²
 };
@@ -81,8 +82,8 @@ struct LatitudeValueTable {
 // energy, the star's flux at the planet's place (about the orbit centre, at
 // the scale of the tab's current orbit figures). Illumination modes fill
 // nothing. Writes nothing to the model.
-void FillLatitudeValueTable(LatitudeValueTable& table, const OrreluxModel& state,
-                            std::int64_t mode, const SolPosition& planet);
+void FillLatitudeValueTable(LatitudeValueTable& table, const OrreluxModel& state, std::int64_t mode,
+                            const SolPosition& planet);
 
 // The text of the shaded quantity at one latitude step ("8.6 hr", "21.9º",
 // "37%", "2,975 Wh/m^2"); empty for the illumination modes and for a step

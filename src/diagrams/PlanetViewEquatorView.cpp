@@ -50,32 +50,32 @@ void DrawDisc(EquatorScene& s, ArcShape& arc) {
     const double x = s.W / 2;
     const double y = s.H / 2;
     switch (s.in.PlanetViewVariable) {
-    case IlluminationAtLocalNoon:
-    case IlluminationAtSunrise:
-        // Lit half toward (cos D, -sin D): right, and up for a northern star.
-        DayNightHalves(g, arc, x, y, s.R, -pi / 2 - s.D, LitSideColor, NightSideColor, pi);
-        break;
-    case IlluminationAtSunset:
-        // Lit half toward (-cos D, -sin D): the star has gone round to the left.
-        DayNightHalves(g, arc, x, y, s.R, -pi / 2 + s.D, NightSideColor, LitSideColor, pi);
-        break;
-    case HoursDaylight:
-    case LocalNoonSunAngle:
-    case PeakSolarEnergy:
-    case TotalDailySolarEnergy: {
-        const double p = g.PenWidth();
-        for (std::size_t i = 0; i < LatitudeStepCount; ++i) {
-            const int k = static_cast<int>(std::clamp<std::int64_t>(s.table.GreyLevelTable[i], 0, 255));
-            g.SetForeColor(QColor(k, k, k));
-            const double lambda = static_cast<double>(i) / 2 - 90;
-            const double h = s.R * std::cos(lambda * s.dtr);
-            const double chordY = s.cy - s.R * std::sin(lambda * s.dtr);
-            g.DrawLine((s.cx - h) + p / 4, chordY - p / 3, (s.cx + h) - p / 2, chordY - p / 3);
+        case IlluminationAtLocalNoon:
+        case IlluminationAtSunrise:
+            // Lit half toward (cos D, -sin D): right, and up for a northern star.
+            DayNightHalves(g, arc, x, y, s.R, -pi / 2 - s.D, LitSideColor, NightSideColor, pi);
+            break;
+        case IlluminationAtSunset:
+            // Lit half toward (-cos D, -sin D): the star has gone round to the left.
+            DayNightHalves(g, arc, x, y, s.R, -pi / 2 + s.D, NightSideColor, LitSideColor, pi);
+            break;
+        case HoursDaylight:
+        case LocalNoonSunAngle:
+        case PeakSolarEnergy:
+        case TotalDailySolarEnergy: {
+            const double p = g.PenWidth();
+            for (std::size_t i = 0; i < LatitudeStepCount; ++i) {
+                const int k =
+                    static_cast<int>(std::clamp<std::int64_t>(s.table.GreyLevelTable[i], 0, 255));
+                g.SetForeColor(QColor(k, k, k));
+                const double lambda = static_cast<double>(i) / 2 - 90;
+                const double h = s.R * std::cos(lambda * s.dtr);
+                const double chordY = s.cy - s.R * std::sin(lambda * s.dtr);
+                g.DrawLine((s.cx - h) + p / 4, chordY - p / 3, (s.cx + h) - p / 2, chordY - p / 3);
+            }
+            break;
         }
-        break;
-    }
-    default:
-        break;
+        default: break;
     }
 }
 
@@ -135,8 +135,8 @@ void DrawTerminatorLocation(EquatorScene& s, bool sunset) {
     } else {
         g.SetTextSize(16);
         g.SetForeColor(Black);
-        g.DrawString(Text(sunset ? "No Sunset" : "No Sunrise"),
-                     static_cast<double>(s.icx - 30), (s.cy + y) - 4);
+        g.DrawString(Text(sunset ? "No Sunset" : "No Sunrise"), static_cast<double>(s.icx - 30),
+                     (s.cy + y) - 4);
     }
 }
 
@@ -229,8 +229,8 @@ void DrawLatitudeChord(EquatorScene& s) {
 
 // The same scene drawn on another surface.
 EquatorScene OnSurface(const EquatorScene& s, Graphics& g) {
-    return EquatorScene{g, s.m, s.in, s.table, s.W, s.H, s.R, s.cx, s.cy, s.icx, s.icy,
-                        s.dtr, s.D, s.L};
+    return EquatorScene{g,    s.m,  s.in,  s.table, s.W,   s.H, s.R,
+                        s.cx, s.cy, s.icx, s.icy,   s.dtr, s.D, s.L};
 }
 
 // The disc with room for the pens around it, further room on the left for
@@ -273,8 +273,8 @@ void DrawEquatorView(Graphics& g, const OrreluxModel& m, const PlanetViewInputs&
         // The meridians, the axis and the outline stay the same while the
         // sol moves: they are kept as a layer.
         const double inputs[] = {s.R, s.cx, s.cy, s.W, s.H, s.dtr, in.longitudes ? 1.0 : 0.0};
-        DrawKeptLayer(g, QStringLiteral("equator view frame"), inputs,
-                      AroundDisc(s, 0, 64), [&](Graphics& layer) {
+        DrawKeptLayer(g, QStringLiteral("equator view frame"), inputs, AroundDisc(s, 0, 64),
+                      [&](Graphics& layer) {
                           EquatorScene on = OnSurface(s, layer);
                           if (in.longitudes) DrawLongitudes(on);
                           DrawAxisAndOutline(on);
@@ -282,21 +282,14 @@ void DrawEquatorView(Graphics& g, const OrreluxModel& m, const PlanetViewInputs&
     }
 
     switch (in.PlanetViewVariable) {
-    case IlluminationAtSunrise:
-        DrawTerminatorLocation(s, false);
-        break;
-    case IlluminationAtSunset:
-        DrawTerminatorLocation(s, true);
-        break;
-    case IlluminationAtLocalNoon:
-    case HoursDaylight:
-    case LocalNoonSunAngle:
-    case PeakSolarEnergy:
-    case TotalDailySolarEnergy:
-        DrawNoonLocation(s);
-        break;
-    default:
-        break;
+        case IlluminationAtSunrise: DrawTerminatorLocation(s, false); break;
+        case IlluminationAtSunset: DrawTerminatorLocation(s, true); break;
+        case IlluminationAtLocalNoon:
+        case HoursDaylight:
+        case LocalNoonSunAngle:
+        case PeakSolarEnergy:
+        case TotalDailySolarEnergy: DrawNoonLocation(s); break;
+        default: break;
     }
 
     DrawLegend(s);

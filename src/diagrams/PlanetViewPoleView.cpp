@@ -39,10 +39,10 @@ struct PoleScene {
     double cx, cy;
     std::int64_t icy;
     double dtr;
-    double L;       // selected latitude, degrees
-    double D;       // declination, degrees
-    bool north;     // seen from above the north pole
-    double rL;      // radius of the selected latitude's circle
+    double L;    // selected latitude, degrees
+    double D;    // declination, degrees
+    bool north;  // seen from above the north pole
+    double rL;   // radius of the selected latitude's circle
 };
 
 bool IlluminationMode(std::int64_t mode) { return mode < HoursDaylight; }
@@ -88,8 +88,8 @@ void DrawIlluminatedDisc(PoleScene& s, NightSidePoints& nightSide) {
     const std::int64_t mode = s.in.PlanetViewVariable;
     if (mode >= IlluminationAtLocalNoon && mode <= IlluminationAtSunset) {
         g.DrawString(Text(kNotes[mode].text), s.W / 2 - kNotes[mode].k, s.H - 60);
-        g.DrawString(Text("for the selected latitude at given solar illumination."),
-                     s.W / 2 - 180, s.H - 30);
+        g.DrawString(Text("for the selected latitude at given solar illumination."), s.W / 2 - 180,
+                     s.H - 30);
     }
 }
 
@@ -116,8 +116,7 @@ void DrawShadingRings(PoleScene& s) {
             rings.push_back({std::max(0.0, r - p), r, k});
         }
     }
-    const ShadingRingsPicture picture =
-        PaintShadingRings(rings, Int(s.cx), s.icy);
+    const ShadingRingsPicture picture = PaintShadingRings(rings, Int(s.cx), s.icy);
     const double size = picture.image.width();
     g.DrawPicture(picture.image, static_cast<double>(picture.left),
                   static_cast<double>(picture.top), size, size);
@@ -172,8 +171,8 @@ std::string LatitudeValueText(double L) {
 
 // The same scene drawn on another surface.
 PoleScene OnSurface(const PoleScene& s, Graphics& g) {
-    return PoleScene{g, s.m, s.in, s.table, s.W, s.H, s.R, s.cx, s.cy, s.icy,
-                     s.dtr, s.L, s.D, s.north, s.rL};
+    return PoleScene{g,    s.m,   s.in,  s.table, s.W, s.H,     s.R, s.cx,
+                     s.cy, s.icy, s.dtr, s.L,     s.D, s.north, s.rL};
 }
 
 // Everything the longitudes and the reference latitudes with their labels
@@ -210,9 +209,9 @@ void DrawLatitudeRing(PoleScene& s) {
     const std::int64_t mode = s.in.PlanetViewVariable;
     g.SetTextSize(16);
     g.SetPenWidth(1);
-    const QString value = Text(IlluminationMode(mode)
-                                   ? LatitudeValueText(s.L)
-                                   : ValueText(s.table, mode, s.in.latitudeStep));
+    const QString value =
+        Text(IlluminationMode(mode) ? LatitudeValueText(s.L)
+                                    : ValueText(s.table, mode, s.in.latitudeStep));
     if (!IlluminationMode(mode)) {
         g.SetForeColor(ReadoutGrey);
         g.DrawString(value, 10, 170);
@@ -325,7 +324,8 @@ ShadingRingsPicture PaintShadingRings(const std::vector<ShadingRing>& rings, std
     std::vector<int> grey(static_cast<std::size_t>(samples), -1);
     for (const ShadingRing& ring : rings) {
         if (!(ring.outer > ring.inner) || !std::isfinite(ring.inner)) continue;
-        const int from = std::max(0, static_cast<int>(std::ceil(ring.inner * kSamplesPerPixel - 0.5)));
+        const int from =
+            std::max(0, static_cast<int>(std::ceil(ring.inner * kSamplesPerPixel - 0.5)));
         const int to = std::min(samples - 1,
                                 static_cast<int>(std::floor(ring.outer * kSamplesPerPixel - 0.5)));
         const int level = std::clamp(ring.grey, 0, 255);
@@ -430,9 +430,14 @@ void DrawPoleView(Graphics& g, const OrreluxModel& m, const PlanetViewInputs& in
         DrawShadingRings(s);
     if (in.longitudes || in.referenceLatitudes) {
         // The grid stays the same while the sol moves: it is kept as a layer.
-        const double inputs[] = {s.R,   s.cx,          s.cy,
-                                 s.dtr, m.Obliquity[kTab], s.north ? 1.0 : 0.0,
-                                 in.longitudes ? 1.0 : 0.0, in.referenceLatitudes ? 1.0 : 0.0};
+        const double inputs[] = {s.R,
+                                 s.cx,
+                                 s.cy,
+                                 s.dtr,
+                                 m.Obliquity[kTab],
+                                 s.north ? 1.0 : 0.0,
+                                 in.longitudes ? 1.0 : 0.0,
+                                 in.referenceLatitudes ? 1.0 : 0.0};
         DrawKeptLayer(g, QStringLiteral("pole view grid"), inputs, GridBounds(s),
                       [&](Graphics& layer) {
                           PoleScene on = OnSurface(s, layer);

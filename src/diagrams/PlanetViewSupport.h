@@ -25,8 +25,8 @@ inline const QColor White{255, 255, 255};
 inline const QColor Magenta{255, 0, 255};
 inline const QColor StarBeamColor{240, 240, 0};
 inline const QColor SelectedLatitudeColor{255, 120, 0};
-inline const QColor LongitudeColor{150, 150, 255};   // meridians and polar circles
-inline const QColor TropicColor{255, 150, 150};      // equator and tropics
+inline const QColor LongitudeColor{150, 150, 255};  // meridians and polar circles
+inline const QColor TropicColor{255, 150, 150};     // equator and tropics
 inline const QColor AxisColor{255, 0, 0};
 
 // Length of the star's beam from the location, in pixels.

@@ -73,8 +73,9 @@ void MonthTicksAndLabels(Graphics& g, const ChartFrame& f) {
 
 void SolAxisTitle(Graphics& g, const ChartFrame& f) {
     g.SetTextSize(16);
-    g.DrawString(QStringLiteral("Sols from Beginning of Year (Earth's Months Shown by Color Blocks)"),
-                 (f.left + f.right) / 2 - 250, 1.11 * f.bottom);
+    g.DrawString(
+        QStringLiteral("Sols from Beginning of Year (Earth's Months Shown by Color Blocks)"),
+        (f.left + f.right) / 2 - 250, 1.11 * f.bottom);
 }
 
 void SolAxis(Graphics& g, ChartFrame& f, SeasonLayer layer, const OrreluxModel& state,
@@ -173,8 +174,8 @@ void ChartTitle(Graphics& g, const QString& title, double x, double y) {
 }
 
 void ChartHeaderTitle(Graphics& g, const ChartHeaderRow& row, TrendDiagram diagram) {
-    const double offset = diagram == TrendDiagram::YearlyTrends ? row.offsetYearlyTrends
-                                                                : row.offsetEarthComparison;
+    const double offset =
+        diagram == TrendDiagram::YearlyTrends ? row.offsetYearlyTrends : row.offsetEarthComparison;
     ChartTitle(g, QString::fromUtf8(row.title), static_cast<double>(g.Width()) / 2 - offset, 40);
 }
 
@@ -225,10 +226,8 @@ void SeasonBandLabels(Graphics& g, const ChartFrame& f, StringShape& labelShape,
     };
     const Band bands[] = {
         {state.solFallEquinox, state.SolWinterSolstice, "NH Fall / SH Spring", state.solsFall},
-        {state.solSpringEquinox, state.solSummerSolistice, "NH Spring / SH Fall",
-         state.solsSpring},
-        {state.solSummerSolistice, state.solFallEquinox, "NH Summer / SH Winter",
-         state.solsSummer},
+        {state.solSpringEquinox, state.solSummerSolistice, "NH Spring / SH Fall", state.solsSpring},
+        {state.solSummerSolistice, state.solFallEquinox, "NH Summer / SH Winter", state.solsSummer},
         {state.SolWinterSolstice, state.solSpringEquinox, "NH Winter / SH Summer",
          state.solsWinter},
     };
@@ -246,8 +245,9 @@ void SeasonBandLabels(Graphics& g, const ChartFrame& f, StringShape& labelShape,
 
 void YearCurve(Graphics& g, const ChartFrame& f, std::span<const double, 366> values) {
     auto point = [&](int s) {
-        return std::array<double, 2>{TruncPixel(static_cast<double>(s) * f.xs + f.left - 1),
-                                     TruncPixel(f.bottom - values[static_cast<std::size_t>(s)] * f.ys)};
+        return std::array<double, 2>{
+            TruncPixel(static_cast<double>(s) * f.xs + f.left - 1),
+            TruncPixel(f.bottom - values[static_cast<std::size_t>(s)] * f.ys)};
     };
     std::array<double, 2> from = point(1);
     for (int s = 2; s <= 365; ++s) {

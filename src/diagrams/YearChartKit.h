@@ -133,8 +133,7 @@ inline constexpr ValueAxisRow PercentAxis{100, 0, 100, 10, 1, AxisLabel::Integer
 inline constexpr ValueAxisRow EnergyAxis{70, 0, 70, 5, 1, AxisLabel::Integer};
 // 0.6 at the bottom, 1.4 at the top; the span is the difference of the two as
 // the machine computes it, just below 0.8.
-inline constexpr ValueAxisRow StarDistanceAxis{1.4 - 0.6, 60, 140, 10, 100,
-                                               AxisLabel::Hundredths};
+inline constexpr ValueAxisRow StarDistanceAxis{1.4 - 0.6, 60, 140, 10, 100, AxisLabel::Hundredths};
 // The star's declination, -90 at the bottom to 90 at the top, with the line
 // at 0 half-way up.
 inline constexpr ValueAxisRow DeclinationAxis{180, -90, 90, 15, 1, AxisLabel::Integer};
@@ -156,11 +155,11 @@ enum class TrendDiagram { YearlyTrends, EarthComparison };
 
 // One row of the chart-header table.
 struct ChartHeaderRow {
-    const char* title;               // UTF-8
-    double offsetYearlyTrends;       // the title starts at W/2 - offset
+    const char* title;          // UTF-8
+    double offsetYearlyTrends;  // the title starts at W/2 - offset
     double offsetEarthComparison;
     const ValueAxisRow* axis;
-    const char* axisTitle;           // UTF-8
+    const char* axisTitle;  // UTF-8
 };
 
 // The header row of a chart index 0 to 8, or null for any other index.

@@ -68,10 +68,9 @@ void drawYearChart(Scene& s) {
     if (chart >= 0 && chart <= 3) {
         for (std::size_t sol = 1; sol <= 365; ++sol) {
             const double D = s.m.yDec[sol];
-            const double F =
-                chart == 3 ? StarFlux(SolOrbitAngle(static_cast<double>(sol), s.m.Pi), w.orbit.a,
-                                      w.orbit.b, w.orbit.c)
-                           : 0;
+            const double F = chart == 3 ? StarFlux(SolOrbitAngle(static_cast<double>(sol), s.m.Pi),
+                                                   w.orbit.a, w.orbit.b, w.orbit.c)
+                                        : 0;
             for (std::size_t k = 1; k <= 2; ++k)
                 w.SeriesValue[k][sol] = yearQuantity(chart, w.SeriesLatitude[k], D, F);
         }
@@ -120,8 +119,7 @@ void drawDistanceChart(Scene& s) {
 }
 
 // One pass of a quantity over the latitude grid for one sol.
-template <typename Quantity>
-void takeExtremes(LatitudeExtremes& out, Quantity quantity) {
+template <typename Quantity> void takeExtremes(LatitudeExtremes& out, Quantity quantity) {
     for (std::size_t i = 0; i <= 180; ++i) {
         const double v = quantity(i);
         if (v > out.LatitudeMax[i]) out.LatitudeMax[i] = v;
@@ -142,8 +140,8 @@ void takeEnergyExtremes(const std::array<AngleTrig, 181>& latitude, std::span<co
     std::array<double, 366> flux{};
     for (std::size_t sol = 1; sol <= 365; ++sol) {
         declination[sol] = TrigOf(dec[sol]);
-        flux[sol] = StarFlux(SolOrbitAngle(static_cast<double>(sol), pi), orbit.a, orbit.b,
-                             orbit.c);
+        flux[sol] =
+            StarFlux(SolOrbitAngle(static_cast<double>(sol), pi), orbit.a, orbit.b, orbit.c);
     }
     // The enclosures of one latitude's year, held as three plain tables.
     std::array<double, 366> low{};
@@ -167,8 +165,8 @@ void takeEnergyExtremes(const std::array<AngleTrig, 181>& latitude, std::span<co
             const bool mayBeLargest = high[sol] >= largestLow;
             const bool mayBeSmallest = low[sol] <= smallestHigh;
             if (!mayBeLargest && !mayBeSmallest) continue;
-            const double v = exact[sol] ? low[sol] / 1000
-                                        : DailySolarEnergy(L, declination[sol], flux[sol]);
+            const double v =
+                exact[sol] ? low[sol] / 1000 : DailySolarEnergy(L, declination[sol], flux[sol]);
             if (mayBeLargest && v > largest) largest = v;
             if (mayBeSmallest && v < smallest) smallest = v;
         }
@@ -227,14 +225,13 @@ void FillLatitudeExtremes(TrendVariable chart, std::span<const double> dec, cons
         out.LatitudeRange[i] = out.LatitudeMax[i] - out.LatitudeMin[i];
 }
 
-ControlVisibility DrawYearlyTrends(Graphics& g, OrreluxModel& state,
-                                   const YearlyTrendsInputs& in) {
+ControlVisibility DrawYearlyTrends(Graphics& g, OrreluxModel& state, const YearlyTrendsInputs& in) {
     YearlyTrendsPaint work;
     return DrawYearlyTrends(g, state, in, work);
 }
 
-ControlVisibility DrawYearlyTrends(Graphics& g, OrreluxModel& state,
-                                   const YearlyTrendsInputs& in, YearlyTrendsPaint& work) {
+ControlVisibility DrawYearlyTrends(Graphics& g, OrreluxModel& state, const YearlyTrendsInputs& in,
+                                   YearlyTrendsPaint& work) {
     work = YearlyTrendsPaint{};
     work.colors.fill(QColor(0, 0, 0));
     Scene s{g, state, in, work};
@@ -256,8 +253,7 @@ ControlVisibility DrawYearlyTrends(Graphics& g, OrreluxModel& state,
                           drawYearChartFrame(on);
                           if (in.chart >= 0)
                               ChartHeader(layer, work.frame, work.LabelShape,
-                                          *ChartHeaderRowOf(in.chart),
-                                          TrendDiagram::YearlyTrends);
+                                          *ChartHeaderRowOf(in.chart), TrendDiagram::YearlyTrends);
                       });
         drawYearChart(s);
         return ControlVisibility::Show;

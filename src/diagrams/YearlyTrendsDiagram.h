@@ -39,8 +39,8 @@ struct YearlyTrendsInputs {
 
 // The tab's latitude controls, in the order they are shown or hidden.
 inline constexpr std::array<std::string_view, 10> YearlyTrendsLatitudeControls = {
-    "YearlyLatScrollBar1", "YearlyLat1DecreaseCanvasD", "YearlyLat1IncreaseCanvasD",
-    "YearlyLatLabel1",     "YearlyLatOutLabel1",        "YearlyLatScrollBar2",
+    "YearlyLatScrollBar1",       "YearlyLat1DecreaseCanvasD", "YearlyLat1IncreaseCanvasD",
+    "YearlyLatLabel1",           "YearlyLatOutLabel1",        "YearlyLatScrollBar2",
     "YearlyLat2DecreaseCanvasD", "YearlyLat2IncreaseCanvasD", "YearlyLatLabel2",
     "YearlyLatOutLabel2"};
 
@@ -81,8 +81,8 @@ void FillLatitudeExtremes(TrendVariable chart, std::span<const double> dec, cons
 struct YearlyTrendsPaint {
     ChartFrame frame;
     UnitOrbit orbit;
-    std::array<double, 3> SeriesLatitude{};                   // entries 1 and 2
-    std::array<std::array<double, 366>, 3> SeriesValue{};     // [series][sol]
+    std::array<double, 3> SeriesLatitude{};                // entries 1 and 2
+    std::array<std::array<double, 366>, 3> SeriesValue{};  // [series][sol]
     LatitudeExtremes extremes;
     SeriesColors colors{};
     StringShape LabelShape;
@@ -93,11 +93,10 @@ struct YearlyTrendsPaint {
 // equinox sols, the season lengths) and writes nothing else. Returns what the
 // tab's latitude controls should do: shown for the year charts (an index
 // below 4), hidden for every other index.
-ControlVisibility DrawYearlyTrends(Graphics& g, OrreluxModel& state,
-                                   const YearlyTrendsInputs& in);
+ControlVisibility DrawYearlyTrends(Graphics& g, OrreluxModel& state, const YearlyTrendsInputs& in);
 
 // The same, with the paint's working values left in work for inspection.
-ControlVisibility DrawYearlyTrends(Graphics& g, OrreluxModel& state,
-                                   const YearlyTrendsInputs& in, YearlyTrendsPaint& work);
+ControlVisibility DrawYearlyTrends(Graphics& g, OrreluxModel& state, const YearlyTrendsInputs& in,
+                                   YearlyTrendsPaint& work);
 
 }  // namespace orrelux

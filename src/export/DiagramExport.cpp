@@ -12,8 +12,9 @@ namespace orrelux {
 
 QString NotSavedText(const QString& CR) {
     return QStringLiteral("Picture was not saved") + CR + CR +
-           QStringLiteral("If using PC and image not saved, check that have a recent version of "
-                          "QuickTime.  If not, save as BMP file.");
+           QStringLiteral(
+               "If using PC and image not saved, check that have a recent version of "
+               "QuickTime.  If not, save as BMP file.");
 }
 
 QImage ExportPicture(const TabDrawing& drawing) {

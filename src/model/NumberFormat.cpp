@@ -32,8 +32,8 @@ std::string FormatNumber(double value, std::string_view pattern) {
     // Round the shortest decimal text that reads back as the value, half away
     // from zero, so that 3.25 shows as 3.3 the way a person rounds it.
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
     if (result.ec != std::errc{}) return "Inf";
     const std::string shortest(buffer, result.ptr);
 

@@ -20,9 +20,7 @@ std::uint64_t bitsOf(std::int64_t v) { return static_cast<std::uint64_t>(v); }
 
 // --- Pure rules -------------------------------------------------------------------
 
-double SolOrbitAngle(double sol, double pi) {
-    return (((sol - 4) / 365) * 2) * pi;
-}
+double SolOrbitAngle(double sol, double pi) { return (((sol - 4) / 365) * 2) * pi; }
 
 double FocusAngle(double dx, double y, double pi) {
     if (dx > 0) {
@@ -38,9 +36,9 @@ double FocusAngle(double dx, double y, double pi) {
     return kMissing;
 }
 
-DeclinationAndDistance SolDeclinationAndDistance(std::int64_t sol, double a, double b,
-                                                 double c, double obliquity,
-                                                 double precession, double pi, double dtr) {
+DeclinationAndDistance SolDeclinationAndDistance(std::int64_t sol, double a, double b, double c,
+                                                 double obliquity, double precession, double pi,
+                                                 double dtr) {
     const double E = SolOrbitAngle(static_cast<double>(sol), pi);
     const double X = std::cos(E) * a;
     const double Y = std::sin(E) * b;
@@ -85,24 +83,23 @@ void OrreluxModel::UpdateVariableOutput(std::int64_t tab, std::int64_t kind, std
     if (!IsSimulationTab(tab)) return;
     const double v = static_cast<double>(value);
     switch (kind) {
-    case LatitudeKind:
-        Latitude[tab] = v / 2 - 90;
-        LatitudeOut[tab] = LatitudeText(Latitude[tab]);
-        break;
-    case ObliquityKind:
-        Obliquity[tab] = v / 2;
-        ObliquityOut[tab] = FormatNumber(Obliquity[tab], "-##.0") + "\u00BA";
-        break;
-    case EccentricityKind:
-        Eccentricity[tab] = v / 1000;
-        EccentricityOut[tab] = FormatNumber(Eccentricity[tab], "0.##0");
-        break;
-    case PrecessionKind:
-        Precession[tab] = v;
-        PrecessionOut[tab] = FormatNumber(Precession[tab], "###") + "\u00BA";
-        break;
-    default:
-        break;
+        case LatitudeKind:
+            Latitude[tab] = v / 2 - 90;
+            LatitudeOut[tab] = LatitudeText(Latitude[tab]);
+            break;
+        case ObliquityKind:
+            Obliquity[tab] = v / 2;
+            ObliquityOut[tab] = FormatNumber(Obliquity[tab], "-##.0") + "\u00BA";
+            break;
+        case EccentricityKind:
+            Eccentricity[tab] = v / 1000;
+            EccentricityOut[tab] = FormatNumber(Eccentricity[tab], "0.##0");
+            break;
+        case PrecessionKind:
+            Precession[tab] = v;
+            PrecessionOut[tab] = FormatNumber(Precession[tab], "###") + "\u00BA";
+            break;
+        default: break;
     }
 }
 
@@ -145,8 +142,8 @@ void OrreluxModel::CalculateYearOfDeclinations(std::int64_t tab) {
     const double b = std::sqrt((1 - e * e) * (a * a));
 
     for (std::int64_t j = 1; j <= 365; ++j) {
-        const auto sol = SolDeclinationAndDistance(j, a, b, c, Obliquity[tab], Precession[tab],
-                                                   Pi, DtR);
+        const auto sol =
+            SolDeclinationAndDistance(j, a, b, c, Obliquity[tab], Precession[tab], Pi, DtR);
         yDec[j] = sol.declination;
         rDistance[j] = sol.distance;
     }
@@ -316,7 +313,7 @@ void OrreluxModel::RotateEllipse(std::int64_t tab, std::int64_t view) {
 }
 
 OrreluxModel::Inputs OrreluxModel::circleInputs(std::int64_t tab, double radius, double latitude,
-                                                 std::int64_t view) const {
+                                                std::int64_t view) const {
     return Inputs{{bitsOf(tab), bitsOf(view), bitsOf(radius), bitsOf(latitude),
                    bitsOf(Obliquity[tab]), bitsOf(Precession[tab]), bitsOf(Pi), bitsOf(DtR)}};
 }
@@ -357,8 +354,9 @@ void OrreluxModel::ProjectLatitudeCircle(std::int64_t tab, double radius, double
                                       return a.lastUse < b.lastUse;
                                   });
     }
-    *slot = ProjectedCircle{inputs, rLong, rShort, xEllCenter, yEllCenter,
-                            AmountLatitudeCircleToDraw, EllipseX, EllipseY, projectionClock_};
+    *slot = ProjectedCircle{inputs,     rLong,      rShort,
+                            xEllCenter, yEllCenter, AmountLatitudeCircleToDraw,
+                            EllipseX,   EllipseY,   projectionClock_};
 }
 
 }  // namespace orrelux

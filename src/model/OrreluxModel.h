@@ -31,7 +31,7 @@ enum OrbitView : std::int64_t {
     ViewFromBelow = 2,
 };
 
-inline constexpr int TabCount = 6;          // per-tab arrays: 0..5
+inline constexpr int TabCount = 6;  // per-tab arrays: 0..5
 inline constexpr int FirstSimulationTab = 1;
 inline constexpr int LastSimulationTab = 5;
 
@@ -54,9 +54,9 @@ struct DeclinationAndDistance {
 
 // Declination and star distance of sol j for an orbit with semi-axes a, b,
 // focus distance c, obliquity o and precession p (degrees).
-DeclinationAndDistance SolDeclinationAndDistance(std::int64_t sol, double a, double b,
-                                                 double c, double obliquity,
-                                                 double precession, double pi, double dtr);
+DeclinationAndDistance SolDeclinationAndDistance(std::int64_t sol, double a, double b, double c,
+                                                 double obliquity, double precession, double pi,
+                                                 double dtr);
 
 // The planet's position about the centre of the orbit ellipse.
 struct SolPosition {
@@ -149,8 +149,7 @@ public:
     // the same tab, radius, latitude, view, obliquity and precession (bit for
     // bit) has its results copied back instead of computed again: repaints
     // that change only the sol project the same circles each time.
-    void ProjectLatitudeCircle(std::int64_t tab, double radius, double latitude,
-                               std::int64_t view);
+    void ProjectLatitudeCircle(std::int64_t tab, double radius, double latitude, std::int64_t view);
 
 private:
     // What a year of declinations or a projected circle was computed from,

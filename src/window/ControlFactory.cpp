@@ -32,9 +32,9 @@ QColor Color(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
 Qt::Alignment LabelAlignment(int textAlign) {
     switch (textAlign) {
-    case 1: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case 2: return Qt::AlignRight | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+        case 1: return Qt::AlignHCenter | Qt::AlignVCenter;
+        case 2: return Qt::AlignRight | Qt::AlignVCenter;
+        default: return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -67,87 +67,85 @@ void ApplyTabPanel(QTabWidget& panel, const LayoutRecord& r) {
 
 void ApplyClassProperties(QWidget& w, const LayoutRecord& r) {
     switch (r.controlClass) {
-    case ControlClass::TabPanel:
-        if (auto* panel = qobject_cast<QTabWidget*>(&w)) ApplyTabPanel(*panel, r);
-        break;
-    case ControlClass::Canvas:
-        w.setAutoFillBackground(!r.transparent);
-        break;
-    case ControlClass::Label:
-        if (auto* label = qobject_cast<QLabel*>(&w)) {
-            label->setTextFormat(Qt::PlainText);
-            label->setText(Text(r.text));
-            label->setAlignment(LabelAlignment(r.textAlign));
-            label->setWordWrap(r.multiline);
-            label->setTextInteractionFlags(r.selectable ? Qt::TextSelectableByMouse
-                                                        : Qt::NoTextInteraction);
-            label->setFont(RecordFont(r));
-            SetPaletteColor(*label, QPalette::WindowText, r.textColor);
-            label->setAutoFillBackground(!r.transparent);
-        }
-        break;
-    case ControlClass::ScrollBar:
-        if (auto* bar = qobject_cast<QScrollBar*>(&w)) {
-            bar->setOrientation(Qt::Horizontal);
-            ApplyRange(*bar, r);
-            bar->setAutoFillBackground(!r.transparent);
-        }
-        break;
-    case ControlClass::Slider:
-        if (auto* slider = qobject_cast<QSlider*>(&w)) {
-            slider->setOrientation(Qt::Horizontal);
-            ApplyRange(*slider, r);
-            slider->setTickPosition(QSlider::NoTicks);
-            slider->setAutoFillBackground(!r.transparent);
-        }
-        break;
-    case ControlClass::PopupMenu:
-        if (auto* menu = qobject_cast<QComboBox*>(&w)) {
-            menu->setEditable(false);
-            menu->setFont(RecordFont(r));
-            menu->clear();
-            for (const std::string& item : r.items) menu->addItem(Text(item));
-            menu->setCurrentIndex(r.listIndex);
-        }
-        break;
-    case ControlClass::CheckBox:
-        if (auto* box = qobject_cast<QCheckBox*>(&w)) {
-            box->setText(Text(r.text));
-            box->setFont(RecordFont(r));
-            box->setChecked(r.checked);
-            // An opaque check box fills with its page's colour, not with the
-            // button colour that buttons take as their background.
-            box->setBackgroundRole(QPalette::Window);
-            box->setAutoFillBackground(!r.transparent);
-        }
-        break;
-    case ControlClass::PushButton:
-        if (auto* button = qobject_cast<QPushButton*>(&w)) {
-            button->setText(Text(r.text));
-            button->setFont(RecordFont(r));
-            button->setDefault(r.isDefault);
-            button->setAutoDefault(false);
-        }
-        break;
-    case ControlClass::TextArea:
-        if (auto* area = qobject_cast<QTextEdit*>(&w)) {
-            area->setFont(RecordFont(r));
-            area->setReadOnly(r.readOnly);
-            area->setAcceptRichText(r.styled);
-            area->setTabChangesFocus(!r.acceptTabs);
-            area->setLineWrapMode(r.multiline ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-            area->setHorizontalScrollBarPolicy(r.scrollbarHorizontal ? Qt::ScrollBarAsNeeded
+        case ControlClass::TabPanel:
+            if (auto* panel = qobject_cast<QTabWidget*>(&w)) ApplyTabPanel(*panel, r);
+            break;
+        case ControlClass::Canvas: w.setAutoFillBackground(!r.transparent); break;
+        case ControlClass::Label:
+            if (auto* label = qobject_cast<QLabel*>(&w)) {
+                label->setTextFormat(Qt::PlainText);
+                label->setText(Text(r.text));
+                label->setAlignment(LabelAlignment(r.textAlign));
+                label->setWordWrap(r.multiline);
+                label->setTextInteractionFlags(r.selectable ? Qt::TextSelectableByMouse
+                                                            : Qt::NoTextInteraction);
+                label->setFont(RecordFont(r));
+                SetPaletteColor(*label, QPalette::WindowText, r.textColor);
+                label->setAutoFillBackground(!r.transparent);
+            }
+            break;
+        case ControlClass::ScrollBar:
+            if (auto* bar = qobject_cast<QScrollBar*>(&w)) {
+                bar->setOrientation(Qt::Horizontal);
+                ApplyRange(*bar, r);
+                bar->setAutoFillBackground(!r.transparent);
+            }
+            break;
+        case ControlClass::Slider:
+            if (auto* slider = qobject_cast<QSlider*>(&w)) {
+                slider->setOrientation(Qt::Horizontal);
+                ApplyRange(*slider, r);
+                slider->setTickPosition(QSlider::NoTicks);
+                slider->setAutoFillBackground(!r.transparent);
+            }
+            break;
+        case ControlClass::PopupMenu:
+            if (auto* menu = qobject_cast<QComboBox*>(&w)) {
+                menu->setEditable(false);
+                menu->setFont(RecordFont(r));
+                menu->clear();
+                for (const std::string& item : r.items) menu->addItem(Text(item));
+                menu->setCurrentIndex(r.listIndex);
+            }
+            break;
+        case ControlClass::CheckBox:
+            if (auto* box = qobject_cast<QCheckBox*>(&w)) {
+                box->setText(Text(r.text));
+                box->setFont(RecordFont(r));
+                box->setChecked(r.checked);
+                // An opaque check box fills with its page's colour, not with the
+                // button colour that buttons take as their background.
+                box->setBackgroundRole(QPalette::Window);
+                box->setAutoFillBackground(!r.transparent);
+            }
+            break;
+        case ControlClass::PushButton:
+            if (auto* button = qobject_cast<QPushButton*>(&w)) {
+                button->setText(Text(r.text));
+                button->setFont(RecordFont(r));
+                button->setDefault(r.isDefault);
+                button->setAutoDefault(false);
+            }
+            break;
+        case ControlClass::TextArea:
+            if (auto* area = qobject_cast<QTextEdit*>(&w)) {
+                area->setFont(RecordFont(r));
+                area->setReadOnly(r.readOnly);
+                area->setAcceptRichText(r.styled);
+                area->setTabChangesFocus(!r.acceptTabs);
+                area->setLineWrapMode(r.multiline ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+                area->setHorizontalScrollBarPolicy(r.scrollbarHorizontal ? Qt::ScrollBarAsNeeded
+                                                                         : Qt::ScrollBarAlwaysOff);
+                area->setVerticalScrollBarPolicy(r.scrollbarVertical ? Qt::ScrollBarAlwaysOn
                                                                      : Qt::ScrollBarAlwaysOff);
-            area->setVerticalScrollBarPolicy(r.scrollbarVertical ? Qt::ScrollBarAlwaysOn
-                                                                 : Qt::ScrollBarAlwaysOff);
-            area->setFrameShape(r.border ? QFrame::StyledPanel : QFrame::NoFrame);
-            QPalette p = area->palette();
-            p.setColor(QPalette::Text, Color(r.textColor));
-            if (r.hasBackColor) p.setColor(QPalette::Base, Color(r.backColor));
-            area->setPalette(p);
-            area->setPlainText(Text(r.text));
-        }
-        break;
+                area->setFrameShape(r.border ? QFrame::StyledPanel : QFrame::NoFrame);
+                QPalette p = area->palette();
+                p.setColor(QPalette::Text, Color(r.textColor));
+                if (r.hasBackColor) p.setColor(QPalette::Base, Color(r.backColor));
+                area->setPalette(p);
+                area->setPlainText(Text(r.text));
+            }
+            break;
     }
 }
 

@@ -198,7 +198,7 @@ inline constexpr int PageCount = 7;
 
 // Captions of the tab pages, by tab index.
 inline constexpr std::array<std::string_view, PageCount> PageCaptions = {
-    "Overview",     "Planet's Orbit",   "Planet View", "Daily Trends",
+    "Overview",      "Planet's Orbit",   "Planet View", "Daily Trends",
     "Yearly Trends", "Earth Comparison", "About",
 };
 

@@ -31,18 +31,25 @@ template <> struct ControlTypeOf<ControlClass::TextArea> { using type = QTextEdi
 template <ControlClass C> using ControlType = typename ControlTypeOf<C>::type;
 
 // Calls f(std::type_identity<T>{}) with T the widget type of the class.
-template <class F>
-decltype(auto) WithControlType(ControlClass c, F&& f) {
+template <class F> decltype(auto) WithControlType(ControlClass c, F&& f) {
     switch (c) {
-        case ControlClass::TabPanel: return f(std::type_identity<ControlType<ControlClass::TabPanel>>{});
-        case ControlClass::Canvas: return f(std::type_identity<ControlType<ControlClass::Canvas>>{});
+        case ControlClass::TabPanel:
+            return f(std::type_identity<ControlType<ControlClass::TabPanel>>{});
+        case ControlClass::Canvas:
+            return f(std::type_identity<ControlType<ControlClass::Canvas>>{});
         case ControlClass::Label: return f(std::type_identity<ControlType<ControlClass::Label>>{});
-        case ControlClass::ScrollBar: return f(std::type_identity<ControlType<ControlClass::ScrollBar>>{});
-        case ControlClass::Slider: return f(std::type_identity<ControlType<ControlClass::Slider>>{});
-        case ControlClass::PopupMenu: return f(std::type_identity<ControlType<ControlClass::PopupMenu>>{});
-        case ControlClass::CheckBox: return f(std::type_identity<ControlType<ControlClass::CheckBox>>{});
-        case ControlClass::PushButton: return f(std::type_identity<ControlType<ControlClass::PushButton>>{});
-        case ControlClass::TextArea: return f(std::type_identity<ControlType<ControlClass::TextArea>>{});
+        case ControlClass::ScrollBar:
+            return f(std::type_identity<ControlType<ControlClass::ScrollBar>>{});
+        case ControlClass::Slider:
+            return f(std::type_identity<ControlType<ControlClass::Slider>>{});
+        case ControlClass::PopupMenu:
+            return f(std::type_identity<ControlType<ControlClass::PopupMenu>>{});
+        case ControlClass::CheckBox:
+            return f(std::type_identity<ControlType<ControlClass::CheckBox>>{});
+        case ControlClass::PushButton:
+            return f(std::type_identity<ControlType<ControlClass::PushButton>>{});
+        case ControlClass::TextArea:
+            return f(std::type_identity<ControlType<ControlClass::TextArea>>{});
     }
     return f(std::type_identity<QWidget>{});
 }

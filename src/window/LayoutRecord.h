@@ -105,10 +105,10 @@ inline constexpr int DesignHeight = 756;
 struct LayoutRecord {
     // Identity: number and class are the roster's; a line member's page is
     // its scroll bar's.
-    int number = 0;                  // creation number, 1..166
+    int number = 0;  // creation number, 1..166
     std::string name;
     ControlClass controlClass = ControlClass::Canvas;
-    int page = 0;                    // tab index 0..6, or NoPage
+    int page = 0;  // tab index 0..6, or NoPage
 
     // Behaviour
     ControlRole role = ControlRole::None;
@@ -125,34 +125,34 @@ struct LayoutRecord {
     Locks locks = LockTR;
 
     // Every control
-    int tabIndex = 0;                // place in its page's focus order
+    int tabIndex = 0;  // place in its page's focus order
     bool tabStop = true;
     bool enabled = true;
     bool visible = true;
-    bool acceptFocus = true;         // may take keyboard focus
-    std::string helpTag;             // tooltip; empty: none
+    bool acceptFocus = true;  // may take keyboard focus
+    std::string helpTag;      // tooltip; empty: none
 
     // Text
-    std::string text;                // label and text area Text, check box and push button Caption
+    std::string text;  // label and text area Text, check box and push button Caption
     std::string fontName = "Helvetica";
-    int textSize = 16;               // pixels
+    int textSize = 16;  // pixels
     bool bold = false;
     bool italic = false;
     bool underline = false;
     Rgb textColor{0, 0, 0};
-    int textAlign = 0;               // labels: 0 left, 1 centred, 2 right
+    int textAlign = 0;  // labels: 0 left, 1 centred, 2 right
     bool multiline = false;
     bool selectable = false;
 
     // Background
-    bool transparent = false;        // page shows through
+    bool transparent = false;  // page shows through
     bool hasBackColor = false;
     Rgb backColor{255, 255, 255};
 
     // Scroll bar and slider
     int minimum = 0;
     int maximum = 100;
-    int value = 0;                   // also the tab panel's selected tab
+    int value = 0;  // also the tab panel's selected tab
     int lineStep = 1;
     int pageStep = 10;
     bool liveScroll = true;
@@ -179,7 +179,7 @@ struct LayoutRecord {
     // Canvas
     bool eraseBackground = true;
     bool doubleBuffer = false;
-    bool logoBackdrop = false;       // gets the project logo as its backdrop
+    bool logoBackdrop = false;  // gets the project logo as its backdrop
 
     // Tab panel
     bool smallTabs = false;
@@ -193,79 +193,79 @@ inline LayoutRecord ClassDefaults(ControlClass c) {
     LayoutRecord r;
     r.controlClass = c;
     switch (c) {
-    case ControlClass::TabPanel:
-        r.page = NoPage;
-        r.locks = LockLTRB;
-        r.textSize = 18;
-        r.transparent = true;
-        break;
-    case ControlClass::Canvas:
-        r.locks = LockTR;            // right is always locked; the rest per control
-        r.acceptFocus = false;
-        r.acceptTabs = false;
-        r.transparent = true;
-        r.eraseBackground = true;
-        r.doubleBuffer = false;
-        break;
-    case ControlClass::ScrollBar:
-        r.height = 16;
-        r.locks = LockTR;
-        r.lineStep = 1;
-        r.liveScroll = true;
-        r.acceptFocus = true;
-        break;
-    case ControlClass::Label:
-        r.height = 20;
-        r.locks = LockTR;
-        r.selectable = false;
-        r.fontName = "Helvetica";
-        break;
-    case ControlClass::PopupMenu:
-        r.height = 20;
-        r.locks = LockTR;
-        r.listIndex = 0;
-        r.textSize = 16;
-        r.bold = false;
-        break;
-    case ControlClass::CheckBox:
-        r.height = 20;
-        r.locks = LockTR;
-        r.fontName = "Helvetica";
-        r.textSize = 16;
-        r.bold = false;
-        break;
-    case ControlClass::PushButton:
-        r.height = 20;
-        r.locks = LockTR;
-        r.text = "Reset to Earth's Orbit";
-        r.isDefault = false;
-        r.isCancel = false;
-        r.transparent = false;
-        r.fontName = "Helvetica";
-        r.textSize = 16;
-        r.bold = false;
-        break;
-    case ControlClass::TextArea:
-        r.locks = LockTRB;
-        r.border = true;
-        r.multiline = true;
-        r.scrollbarHorizontal = false;
-        r.scrollbarVertical = true;
-        r.styled = true;
-        r.textColor = {0, 0, 0};
-        r.hasBackColor = true;
-        r.backColor = {255, 255, 255};
-        r.transparent = false;
-        r.textSize = 18;
-        r.bold = false;
-        r.readOnly = false;
-        r.acceptTabs = false;
-        break;
-    case ControlClass::Slider:
-        r.locks = LockTR;
-        r.lineStep = 1;
-        r.liveScroll = true;
-        break;
+        case ControlClass::TabPanel:
+            r.page = NoPage;
+            r.locks = LockLTRB;
+            r.textSize = 18;
+            r.transparent = true;
+            break;
+        case ControlClass::Canvas:
+            r.locks = LockTR;  // right is always locked; the rest per control
+            r.acceptFocus = false;
+            r.acceptTabs = false;
+            r.transparent = true;
+            r.eraseBackground = true;
+            r.doubleBuffer = false;
+            break;
+        case ControlClass::ScrollBar:
+            r.height = 16;
+            r.locks = LockTR;
+            r.lineStep = 1;
+            r.liveScroll = true;
+            r.acceptFocus = true;
+            break;
+        case ControlClass::Label:
+            r.height = 20;
+            r.locks = LockTR;
+            r.selectable = false;
+            r.fontName = "Helvetica";
+            break;
+        case ControlClass::PopupMenu:
+            r.height = 20;
+            r.locks = LockTR;
+            r.listIndex = 0;
+            r.textSize = 16;
+            r.bold = false;
+            break;
+        case ControlClass::CheckBox:
+            r.height = 20;
+            r.locks = LockTR;
+            r.fontName = "Helvetica";
+            r.textSize = 16;
+            r.bold = false;
+            break;
+        case ControlClass::PushButton:
+            r.height = 20;
+            r.locks = LockTR;
+            r.text = "Reset to Earth's Orbit";
+            r.isDefault = false;
+            r.isCancel = false;
+            r.transparent = false;
+            r.fontName = "Helvetica";
+            r.textSize = 16;
+            r.bold = false;
+            break;
+        case ControlClass::TextArea:
+            r.locks = LockTRB;
+            r.border = true;
+            r.multiline = true;
+            r.scrollbarHorizontal = false;
+            r.scrollbarVertical = true;
+            r.styled = true;
+            r.textColor = {0, 0, 0};
+            r.hasBackColor = true;
+            r.backColor = {255, 255, 255};
+            r.transparent = false;
+            r.textSize = 18;
+            r.bold = false;
+            r.readOnly = false;
+            r.acceptTabs = false;
+            break;
+        case ControlClass::Slider:
+            r.locks = LockTR;
+            r.lineStep = 1;
+            r.liveScroll = true;
+            break;
     }
     return r;
 }

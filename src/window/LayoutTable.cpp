@@ -224,7 +224,7 @@ void AddBatch0(std::vector<LayoutRecord>& t) {
     panel.width = 1024;
     panel.height = 756;
     panel.tabIndex = 0;
-    panel.items = {"Overview", "Planet's Orbit", "Planet View", "Daily Trends",
+    panel.items = {"Overview",      "Planet's Orbit",   "Planet View", "Daily Trends",
                    "Yearly Trends", "Earth Comparison", "About"};
     panel.smallTabs = false;
     panel.value = 0;

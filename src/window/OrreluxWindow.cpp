@@ -129,8 +129,7 @@ QWidget* OrreluxWindow::FindControl(std::string_view name) const {
 
 void OrreluxWindow::controlLookupFailed(std::string_view name, const QWidget* found,
                                         const char* wanted) {
-    if (!found)
-        qFatal("No control named %.*s", static_cast<int>(name.size()), name.data());
+    if (!found) qFatal("No control named %.*s", static_cast<int>(name.size()), name.data());
     qFatal("Control %.*s is a %s, not a %s", static_cast<int>(name.size()), name.data(),
            found->metaObject()->className(), wanted);
 }
@@ -250,7 +249,9 @@ QAction* OrreluxWindow::SupportDocumentsPlanetDeclinationCircles() const {
 QAction* OrreluxWindow::SupportDocumentsUsingDeclinationCircles() const {
     return menuItem("SupportDocumentsUsingDeclinationCircles");
 }
-QAction* OrreluxWindow::SupportDocumentsKeyTerms() const { return menuItem("SupportDocumentsKeyTerms"); }
+QAction* OrreluxWindow::SupportDocumentsKeyTerms() const {
+    return menuItem("SupportDocumentsKeyTerms");
+}
 QMenu* OrreluxWindow::EditMenu() const { return menu("EditMenu"); }
 QAction* OrreluxWindow::EditSelmectAll() const { return menuItem("EditSelmectAll"); }
 QAction* OrreluxWindow::EditSeparator2() const { return menuItem("EditSeparator2"); }
@@ -271,18 +272,18 @@ void OrreluxWindow::AddMenuHandlers(QMainWindow* window) {
                            [w] { return w->_FileSaveDiagram_Action(); });
     w->RegisterMenuHandler(QStringLiteral("SupportDocumentsKeyTerms"),
                            [w] { return w->_SupportDocumentsKeyTerms_Action(); });
-    w->RegisterMenuHandler(QStringLiteral("SupportDocumentsEnergyBudgetsandDeclinationCircles"), [w] {
-        return w->_SupportDocumentsEnergyBudgetsandDeclinationCircles_Action();
-    });
+    w->RegisterMenuHandler(
+        QStringLiteral("SupportDocumentsEnergyBudgetsandDeclinationCircles"),
+        [w] { return w->_SupportDocumentsEnergyBudgetsandDeclinationCircles_Action(); });
     w->RegisterMenuHandler(QStringLiteral("SupportDocumentsPlanetDeclinationCircles"),
                            [w] { return w->_SupportDocumentsPlanetDeclinationCircles_Action(); });
     w->RegisterMenuHandler(QStringLiteral("SupportDocumentsTimeAndDeclinationCircles"),
                            [w] { return w->_SupportDocumentsTimeAndDeclinationCircles_Action(); });
     w->RegisterMenuHandler(QStringLiteral("SupportDocumentsUsingDeclinationCircles"),
                            [w] { return w->_SupportDocumentsUsingDeclinationCircles_Action(); });
-    w->RegisterMenuHandler(QStringLiteral("SupportDocumentsDealingwithDifferentStarTemperature"), [w] {
-        return w->_SupportDocumentsDealingwithDifferentStarTemperature_Action();
-    });
+    w->RegisterMenuHandler(
+        QStringLiteral("SupportDocumentsDealingwithDifferentStarTemperature"),
+        [w] { return w->_SupportDocumentsDealingwithDifferentStarTemperature_Action(); });
     w->RegisterMenuHandler(QStringLiteral("SupportDocumentsDealingwithDistancefromStar"), [w] {
         return w->_SupportDocumentsDealingwithDistancefromStar_Action();
     });
@@ -351,8 +352,8 @@ void OrreluxWindow::PlaceOnScreen(const QSize& screen) {
     // menu bar shown in the window comes on top of them.
     const int menu = MenuBarHeight(*this, width());
     const int minContentHeight = minimumHeight() - menu;
-    const WindowPlacement placement = PlaceWindow(screen.width(), screen.height(), width(),
-                                                  height() - menu, minContentHeight);
+    const WindowPlacement placement =
+        PlaceWindow(screen.width(), screen.height(), width(), height() - menu, minContentHeight);
     if (placement.fitted) {
         resize(width(), minContentHeight + menu);
         BigIdeasWindow* bigIdeas = BigIdeasWindow::Instance();

@@ -64,8 +64,7 @@ public:
     QWidget* FindControl(std::string_view name) const;
     // The control of that name as class T. An unknown name or a control of
     // another class is a programming error and stops the program.
-    template <class T>
-    T* Control(std::string_view name) const {
+    template <class T> T* Control(std::string_view name) const {
         QWidget* found = FindControl(name);
         if (!found) controlLookupFailed(name, nullptr, T::staticMetaObject.className());
         T* typed = qobject_cast<T*>(found);

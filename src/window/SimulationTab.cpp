@@ -130,7 +130,8 @@ void SimulationTab::ChallengePopupMenu_Change(QComboBox& menu) {
 }
 
 bool SimulationTab::Logo_MouseDown(Canvas&) {
-    ShowBigIdeas(*BigIdeasWindow::Instance(), BigIdeasText(Index(), ChallengeMenu()->currentIndex()));
+    ShowBigIdeas(*BigIdeasWindow::Instance(),
+                 BigIdeasText(Index(), ChallengeMenu()->currentIndex()));
     return false;
 }
 

@@ -2,8 +2,8 @@
 
 namespace orrelux {
 
-WindowPlacement PlaceWindow(int screenWidth, int screenHeight, int windowWidth,
-                            int windowHeight, int minHeight) {
+WindowPlacement PlaceWindow(int screenWidth, int screenHeight, int windowWidth, int windowHeight,
+                            int minHeight) {
     WindowPlacement placement;
     placement.height = windowHeight;
     if (screenHeight < minHeight + 20) {

@@ -14,7 +14,7 @@ struct WindowPlacement {
 // All sizes in pixels. When the screen is lower than the minimum height plus
 // 20, the window takes its minimum height. Top = trunc((screen height - height)
 // * 0.5 + 20), left = trunc((screen width - width) * 0.5), truncated toward zero.
-WindowPlacement PlaceWindow(int screenWidth, int screenHeight, int windowWidth,
-                            int windowHeight, int minHeight);
+WindowPlacement PlaceWindow(int screenWidth, int screenHeight, int windowWidth, int windowHeight,
+                            int minHeight);
 
 }  // namespace orrelux

@@ -41,7 +41,8 @@ TEST(AboutPageTest, LayoutFollowsTheCanvasHeightAtItsLayoutHeight) {
         EXPECT_EQ(strings.back().args[1], c.lastY);
         const auto pictures = r.Find(GraphicsOp::DrawPicture);
         ASSERT_EQ(pictures.size(), 1u);
-        EXPECT_EQ(std::vector<double>(pictures[0].args.begin(), pictures[0].args.begin() + 4), c.logo);
+        EXPECT_EQ(std::vector<double>(pictures[0].args.begin(), pictures[0].args.begin() + 4),
+                  c.logo);
         // The logo comes last, over anything beneath it.
         EXPECT_EQ(r.calls.back().op, GraphicsOp::DrawPicture);
     }
@@ -49,8 +50,10 @@ TEST(AboutPageTest, LayoutFollowsTheCanvasHeightAtItsLayoutHeight) {
 
 TEST(AboutPageTest, LinesStandInTheirGroups) {
     // Groups 30 pixels apart inside; 40 (compact) or 60 (spread) between.
-    const double compact[] = {30, 60, 90, 120, 150, 190, 220, 250, 280, 310, 350, 390, 420, 460, 490, 520};
-    const double spread[] = {30, 60, 90, 120, 150, 210, 240, 270, 300, 330, 390, 450, 480, 540, 600, 660};
+    const double compact[] = {30,  60,  90,  120, 150, 190, 220, 250,
+                              280, 310, 350, 390, 420, 460, 490, 520};
+    const double spread[] = {30,  60,  90,  120, 150, 210, 240, 270,
+                             300, 330, 390, 450, 480, 540, 600, 660};
     for (PageLayout layout : {PageLayout::Compact, PageLayout::Spread}) {
         const auto lines = AboutTextLines(layout);
         ASSERT_EQ(lines.size(), 16u);

@@ -48,7 +48,9 @@ double Energy(const OrreluxModel& year, const Orbit& orbit, double latitude, std
 }
 
 // A number as the text quotes it, in the Planet View's pattern.
-QString Wh(double value) { return QString::fromStdString(FormatNumber(value, "##,###")) + " Wh/m^2"; }
+QString Wh(double value) {
+    return QString::fromStdString(FormatNumber(value, "##,###")) + " Wh/m^2";
+}
 QString Whole(double value) { return QString::fromStdString(FormatNumber(value, "#")); }
 QString Sol(std::int64_t sol) { return QStringLiteral("Sol %1").arg(sol); }
 
@@ -63,7 +65,8 @@ TEST(AnswerNumbers, DaylightHoursOnSol1AndSol313) {
     const OrreluxModel year = YearOf(orbit);
     const QString answer = Answer(1, 1);
     // Sol 1: 85ºN and everything poleward are lit all sol; 84.5ºN is not.
-    for (double lat = 85; lat <= 90; lat += 0.5) EXPECT_EQ(DaylightHours(lat, year.yDec[1]), 24) << lat;
+    for (double lat = 85; lat <= 90; lat += 0.5)
+        EXPECT_EQ(DaylightHours(lat, year.yDec[1]), 24) << lat;
     const double below = DaylightHours(84.5, year.yDec[1]);
     EXPECT_LT(below, 24);
     EXPECT_EQ(FormatNumber(below, "#.0"), "23.5");
@@ -73,8 +76,11 @@ TEST(AnswerNumbers, DaylightHoursOnSol1AndSol313) {
     // Sol 313 is the northern summer solstice with declination 10º.
     EXPECT_EQ(year.solSummerSolistice, 313);
     EXPECT_EQ(FormatNumber(year.yDec[313], "#.000"), "10.000");
-    EXPECT_QUOTES(answer, QStringLiteral("Sol 313 is the northern summer solstice, when the declination is 10º"));
-    for (double lat = 80.5; lat <= 90; lat += 0.5) EXPECT_EQ(DaylightHours(lat, year.yDec[313]), 24) << lat;
+    EXPECT_QUOTES(
+        answer,
+        QStringLiteral("Sol 313 is the northern summer solstice, when the declination is 10º"));
+    for (double lat = 80.5; lat <= 90; lat += 0.5)
+        EXPECT_EQ(DaylightHours(lat, year.yDec[313]), 24) << lat;
     EXPECT_GT(DaylightHours(80, year.yDec[313]), 23.95);  // the star just touches the horizon
     EXPECT_LT(DaylightHours(79.5, year.yDec[313]), 22);
     EXPECT_QUOTES(answer, QStringLiteral("north of 80ºN (90º minus 10º)"));
@@ -96,23 +102,39 @@ TEST(AnswerNumbers, SolsOnWhichThePolesFaceTheStar) {
         const std::int64_t south = year.SolWinterSolstice;
         EXPECT_QUOTES(answer, "North Pole faces the star" +
                                   QString(c.answer == 3 ? " directly on " : " on ") + Sol(north));
-        EXPECT_QUOTES(answer, "South Pole" + QString(c.answer == 5 ? " on " : " faces it on ") + Sol(south));
+        EXPECT_QUOTES(
+            answer, "South Pole" + QString(c.answer == 5 ? " on " : " faces it on ") + Sol(south));
         const std::int64_t southToNorth = (north - south + 365) % 365;
         const std::int64_t northToSouth = 365 - southToNorth;
         if (c.answer == 3) {
-            EXPECT_QUOTES(answer, QStringLiteral("From Sol %1 to Sol %2 there are %3 sols").arg(south).arg(north).arg(southToNorth));
-            EXPECT_QUOTES(answer, QStringLiteral("from Sol %1 round to Sol %2 there are %3 sols").arg(north).arg(south).arg(northToSouth));
+            EXPECT_QUOTES(answer, QStringLiteral("From Sol %1 to Sol %2 there are %3 sols")
+                                      .arg(south)
+                                      .arg(north)
+                                      .arg(southToNorth));
+            EXPECT_QUOTES(answer, QStringLiteral("from Sol %1 round to Sol %2 there are %3 sols")
+                                      .arg(north)
+                                      .arg(south)
+                                      .arg(northToSouth));
         } else if (c.answer == 5) {
-            const QString share1 = QString::fromStdString(FormatNumber(100.0 * southToNorth / 365, "#.0"));
-            const QString share2 = QString::fromStdString(FormatNumber(100.0 * northToSouth / 365, "#.0"));
-            EXPECT_QUOTES(answer, QStringLiteral("From Sol %1 to Sol %2 there are %3 sols (%4% of the year)").arg(south).arg(north).arg(southToNorth).arg(share1));
-            EXPECT_QUOTES(answer, QStringLiteral("only %1 sols (%2%)").arg(northToSouth).arg(share2));
+            const QString share1 =
+                QString::fromStdString(FormatNumber(100.0 * southToNorth / 365, "#.0"));
+            const QString share2 =
+                QString::fromStdString(FormatNumber(100.0 * northToSouth / 365, "#.0"));
+            EXPECT_QUOTES(
+                answer, QStringLiteral("From Sol %1 to Sol %2 there are %3 sols (%4% of the year)")
+                            .arg(south)
+                            .arg(north)
+                            .arg(southToNorth)
+                            .arg(share1));
+            EXPECT_QUOTES(answer,
+                          QStringLiteral("only %1 sols (%2%)").arg(northToSouth).arg(share2));
             // The longer half holds the northern winter and spring.
             EXPECT_GT(year.solsWinter + year.solsSpring, year.solsSummer + year.solsFall);
         } else {
             EXPECT_EQ(std::min(southToNorth, northToSouth), 182);
             EXPECT_EQ(std::max(southToNorth, northToSouth), 183);
-            EXPECT_QUOTES(answer, QStringLiteral("182 sols apart one way and 183 sols the other way"));
+            EXPECT_QUOTES(answer,
+                          QStringLiteral("182 sols apart one way and 183 sols the other way"));
         }
         // Either pole faces the star with it overhead for the whole sol.
         EXPECT_GT(year.yDec[static_cast<std::size_t>(north)], 89.99);
@@ -128,12 +150,13 @@ TEST(AnswerNumbers, PolarCircleAtObliquity90) {
     const OrreluxModel year = YearOf(orbit);
     EXPECT_NEAR(NoonSunAngle(0, year.yDec[4]), 0, 0.01);
     EXPECT_NEAR(NoonSunAngle(0, year.yDec[186]), 0, 0.01);
-    EXPECT_GT(year.yDec[4], 0);  // due north on Sol 4
+    EXPECT_GT(year.yDec[4], 0);    // due north on Sol 4
     EXPECT_LT(year.yDec[186], 0);  // due south on Sol 186
     for (int step = -179; step <= 179; ++step) {
         const double lat = step / 2.0;
         double longest = 0;
-        for (int sol = 1; sol <= 365; ++sol) longest = std::max(longest, DaylightHours(lat, year.yDec[sol]));
+        for (int sol = 1; sol <= 365; ++sol)
+            longest = std::max(longest, DaylightHours(lat, year.yDec[sol]));
         EXPECT_EQ(longest == 24, lat != 0) << lat;
     }
     EXPECT_QUOTES(Answer(1, 8), QStringLiteral("90º minus the obliquity of 90º gives 0º"));
@@ -148,12 +171,14 @@ TEST(AnswerNumbers, TropicCirclesAtObliquity50) {
             const OrreluxModel year = YearOf({50, e, p});
             auto highestNoon = [&](double lat) {
                 double highest = 0;
-                for (int sol = 1; sol <= 365; ++sol) highest = std::max(highest, NoonSunAngle(lat, year.yDec[sol]));
+                for (int sol = 1; sol <= 365; ++sol)
+                    highest = std::max(highest, NoonSunAngle(lat, year.yDec[sol]));
                 return highest;
             };
             // The sols sample the year, so the noon star comes within a few
             // tenths of a degree of the zenith.
-            for (double lat : {-50.0, -20.0, 0.0, 35.0, 50.0}) EXPECT_GT(highestNoon(lat), 89.5) << lat;
+            for (double lat : {-50.0, -20.0, 0.0, 35.0, 50.0})
+                EXPECT_GT(highestNoon(lat), 89.5) << lat;
             for (double lat : {-52.0, 52.0, 70.0}) EXPECT_LE(highestNoon(lat), 88.0 + 1e-9) << lat;
         }
     }
@@ -188,7 +213,8 @@ TEST(AnswerNumbers, DaylightAcrossThePlanetByObliquity) {
         const OrreluxModel year = YearOf(orbit);
         for (int sol = 1; sol <= 365; ++sol) {
             EXPECT_EQ(year.yDec[sol], 0) << sol;
-            for (int step = -179; step <= 179; step += 10) EXPECT_NEAR(DaylightHours(step / 2.0, 0), 12, 1e-6);
+            for (int step = -179; step <= 179; step += 10)
+                EXPECT_NEAR(DaylightHours(step / 2.0, 0), 12, 1e-6);
             EXPECT_EQ(DailySolarEnergyWh(90, year.yDec[sol], Flux(orbit.eccentricity, sol)), 0);
             EXPECT_EQ(DailySolarEnergyWh(-90, year.yDec[sol], Flux(orbit.eccentricity, sol)), 0);
         }
@@ -202,10 +228,14 @@ TEST(AnswerNumbers, DaylightAcrossThePlanetByObliquity) {
         EXPECT_EQ(DaylightHours(lat, north), 24) << lat;
         EXPECT_EQ(DaylightHours(-lat, north), 0) << lat;
         double shortest = 24;
-        for (int sol = 1; sol <= 365; ++sol) shortest = std::min(shortest, DaylightHours(lat, year.yDec[sol]));
+        for (int sol = 1; sol <= 365; ++sol)
+            shortest = std::min(shortest, DaylightHours(lat, year.yDec[sol]));
         EXPECT_EQ(shortest, 0) << lat;
     }
-    EXPECT_QUOTES(Answer(2, 3), QStringLiteral("every latitude away from the equator has at least one sol of full darkness"));
+    EXPECT_QUOTES(
+        Answer(2, 3),
+        QStringLiteral(
+            "every latitude away from the equator has at least one sol of full darkness"));
 }
 
 // The equator has 12 hours of daylight on every sol whose declination is not
@@ -217,7 +247,8 @@ TEST(AnswerNumbers, EquatorKeepsTwelveHours) {
                 const OrreluxModel year = YearOf({o, e, p});
                 for (int sol = 1; sol <= 365; ++sol) {
                     if (std::fabs(year.yDec[sol]) == 90) continue;
-                    EXPECT_NEAR(DaylightHours(0, year.yDec[sol]), 12, 1e-6) << o << " " << e << " " << p;
+                    EXPECT_NEAR(DaylightHours(0, year.yDec[sol]), 12, 1e-6)
+                        << o << " " << e << " " << p;
                 }
             }
         }
@@ -238,7 +269,8 @@ TEST(AnswerNumbers, EccentricityKeepsTheRangeOfDeclinations) {
     EXPECT_NEAR(*range(circle).first, *range(ellipse).first, 0.01);
     EXPECT_NEAR(*range(circle).second, *range(ellipse).second, 0.01);
     bool differs = false;
-    for (int sol = 1; sol <= 365; ++sol) differs = differs || std::fabs(circle.yDec[sol] - ellipse.yDec[sol]) > 0.5;
+    for (int sol = 1; sol <= 365; ++sol)
+        differs = differs || std::fabs(circle.yDec[sol] - ellipse.yDec[sol]) > 0.5;
     EXPECT_TRUE(differs);
 }
 
@@ -275,9 +307,12 @@ TEST(AnswerNumbers, GreatestTotalDailySolarEnergy) {
     const double earthNorth = Energy(earthYear, earth, 90, earthYear.solSummerSolistice);
     EXPECT_LT(earthNorth / northPole, 0.2);
 
-    EXPECT_QUOTES(Answer(2, 8), "receives " + Wh(northPole) + " on Sol 4 with obliquity 90º, eccentricity 0.3");
-    EXPECT_QUOTES(Answer(2, 8), "North Pole receives " + Wh(earthNorth) + " at its summer solstice, less than a fifth");
-    EXPECT_QUOTES(Answer(4, 5), "North Pole receives " + Wh(northPole) + " on Sol 4 with a precession of 90º");
+    EXPECT_QUOTES(Answer(2, 8),
+                  "receives " + Wh(northPole) + " on Sol 4 with obliquity 90º, eccentricity 0.3");
+    EXPECT_QUOTES(Answer(2, 8), "North Pole receives " + Wh(earthNorth) +
+                                    " at its summer solstice, less than a fifth");
+    EXPECT_QUOTES(Answer(4, 5),
+                  "North Pole receives " + Wh(northPole) + " on Sol 4 with a precession of 90º");
 }
 
 // Season lengths: a quarter of the year on a circular orbit; 68 to 120 sols at
@@ -337,7 +372,9 @@ TEST(AnswerNumbers, SeasonsFromDistanceAlone) {
     const double aphelion = Energy(year, orbit, 0, 186);
     EXPECT_NEAR(perihelion, Flux(0.3, 4), 1e-6);  // 12 hours with the star overhead at noon
     const QString answer = Answer(4, 3);
-    EXPECT_QUOTES(answer, "equator receives " + Wh(perihelion) + " at perihelion (Sol 4) but only " + Wh(aphelion) + " at aphelion (Sol 186)");
+    EXPECT_QUOTES(answer, "equator receives " + Wh(perihelion) +
+                              " at perihelion (Sol 4) but only " + Wh(aphelion) +
+                              " at aphelion (Sol 186)");
     EXPECT_QUOTES(answer, QStringLiteral("in kWh/m^2, as %1 and %2.")
                               .arg(QString::fromStdString(FormatNumber(perihelion / 1000, "#.0")),
                                    QString::fromStdString(FormatNumber(aphelion / 1000, "#.0"))));
@@ -392,7 +429,8 @@ TEST(AnswerNumbers, MilankovitchExtremesAtThePoles) {
     EXPECT_QUOTES(answer, "on its summer solstice is " + Wh(highest));
     EXPECT_QUOTES(answer, "The smallest is " + Wh(lowest));
     EXPECT_QUOTES(answer, Whole(100 * (1 - lowest / highest)) + "% less than the largest");
-    EXPECT_QUOTES(answer, "North Pole receives " + Wh(earthNorth) + " on its summer solstice and the South Pole " + Wh(earthSouth));
+    EXPECT_QUOTES(answer, "North Pole receives " + Wh(earthNorth) +
+                              " on its summer solstice and the South Pole " + Wh(earthSouth));
     EXPECT_QUOTES(Answer(5, 3), "The pole then receives " + Wh(highest));
 
     // Answer 2: at obliquity 90º the poles' solstice energy is about two and
@@ -411,13 +449,21 @@ TEST(AnswerNumbers, MilankovitchExtremesAtThePoles) {
     EXPECT_QUOTES(Answer(5, 2), QStringLiteral("about two and a half to five times"));
     // The coldest northern summer is the one at aphelion with the smallest
     // obliquity and the largest eccentricity.
-    EXPECT_QUOTES(Answer(5, 2), QStringLiteral("22.0º with the controls), the largest eccentricity (0.068) and a precession of 270º"));
+    EXPECT_QUOTES(
+        Answer(5, 2),
+        QStringLiteral(
+            "22.0º with the controls), the largest eccentricity (0.068) and a precession of 270º"));
 }
 
 TEST(AnswerNumbers, EarthsSeasons) {
     const OrreluxModel year = YearOf({23.5, 0.017, 256});
-    EXPECT_QUOTES(Answer(5, 5), QStringLiteral("winter of %1 days, a spring of %2, a summer of %3 and a fall of %4")
-                                    .arg(year.solsWinter).arg(year.solsSpring).arg(year.solsSummer).arg(year.solsFall));
+    EXPECT_QUOTES(
+        Answer(5, 5),
+        QStringLiteral("winter of %1 days, a spring of %2, a summer of %3 and a fall of %4")
+            .arg(year.solsWinter)
+            .arg(year.solsSpring)
+            .arg(year.solsSummer)
+            .arg(year.solsFall));
 }
 
 // The Overview's short axes and the inverse square law.
@@ -426,10 +472,15 @@ TEST(AnswerNumbers, OrbitShapesAndDistance) {
     const QString text = BigIdeasText(0, 0);
     m.Eccentricity[kTab] = 0.0167;
     m.CalculateOrbitalParameters(kTab, 1);
-    EXPECT_QUOTES(text, QString::fromStdString(FormatNumber(100 * m.MinorEllipticalAxis[kTab], "#.000")) + "% as long");
+    EXPECT_QUOTES(text,
+                  QString::fromStdString(FormatNumber(100 * m.MinorEllipticalAxis[kTab], "#.000")) +
+                      "% as long");
     m.Eccentricity[kTab] = 0.3;
     m.CalculateOrbitalParameters(kTab, 1);
-    EXPECT_QUOTES(text, "short axis is " + QString::fromStdString(FormatNumber(100 * m.MinorEllipticalAxis[kTab], "#.0")) + "% of the long axis");
+    EXPECT_QUOTES(
+        text, "short axis is " +
+                  QString::fromStdString(FormatNumber(100 * m.MinorEllipticalAxis[kTab], "#.0")) +
+                  "% of the long axis");
     // Half the distance, four times the radiation: an orbit whose aphelion is
     // twice as far as its perihelion.
     const double c = 1.0 / 3.0;

@@ -132,7 +132,7 @@ TEST_F(BigIdeasWindowTest, BoldCoversExactlyTheFirstNineCharacters) {
         const char* bold;  // the first nine characters
     };
     const Case cases[] = {
-        {0, 0, "Big Ideas"}, {1, 0, "Big Ideas"}, {1, 1, "Answer 1)"},
+        {0, 0, "Big Ideas"},  {1, 0, "Big Ideas"}, {1, 1, "Answer 1)"},
         {1, 10, "Answer 10"}, {3, 4, "Answer 4)"}, {5, 7, "Answer 7)"},
     };
     for (const Case& c : cases) {

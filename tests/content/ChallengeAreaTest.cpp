@@ -42,9 +42,10 @@ void ExpectHelvetica16(const QTextEdit& area, const QString& text) {
 
 TEST(ChallengeSets, MenusHoldChallengesThenTheNumberedTitles) {
     const std::array<QStringList, 5> titles = {
-        QStringList{"1) Daylight Hours ", "2) Obliquity #1", "3) Obliquity #2", "4) Eccentricity #1",
-                    "5) Eccentricity #2", "6) Precession #1", "7) Precession #2", "8) Polar Circles",
-                    "9) Tropic Circles", "10) Tropic and Polar Circles"},
+        QStringList{"1) Daylight Hours ", "2) Obliquity #1", "3) Obliquity #2",
+                    "4) Eccentricity #1", "5) Eccentricity #2", "6) Precession #1",
+                    "7) Precession #2", "8) Polar Circles", "9) Tropic Circles",
+                    "10) Tropic and Polar Circles"},
         QStringList{"1) Obliquity #1", "2) Obliquity #2", "3) Obliquity #3", "4) Eccentricity",
                     "5) Precession", "6) Tropic Circle", "7) Total Daily Solar Energy #1",
                     "8) Total Daily Solar Energy #2"},
@@ -65,7 +66,8 @@ TEST(ChallengeSets, MenusHoldChallengesThenTheNumberedTitles) {
         ASSERT_EQ(items.size(), counts[tab - 1] + 1);
         EXPECT_EQ(items.front(), "Challenges");
         EXPECT_EQ(items.mid(1), titles[static_cast<std::size_t>(tab - 1)]);
-        for (int k = 1; k <= counts[tab - 1]; ++k) EXPECT_FALSE(ChallengeQuestion(tab, k).isEmpty());
+        for (int k = 1; k <= counts[tab - 1]; ++k)
+            EXPECT_FALSE(ChallengeQuestion(tab, k).isEmpty());
         EXPECT_TRUE(ChallengeQuestion(tab, 0).isEmpty());
         EXPECT_TRUE(ChallengeQuestion(tab, counts[tab - 1] + 1).isEmpty());
     }

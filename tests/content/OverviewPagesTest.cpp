@@ -72,7 +72,8 @@ TEST(OverviewPagesTest, OverviewTextHasItsTitleHeadingsAndDescriptions) {
     EXPECT_EQ(strings[0].text, "The Orrelux");
     EXPECT_TRUE(strings[0].bold);
     for (int i = 1; i <= 4; ++i) EXPECT_FALSE(strings[i].bold) << i;
-    EXPECT_TRUE(strings[4].text.endsWith(QString::fromUtf8(MakerWebAddress) + ".")) << strings[4].text.toStdString();
+    EXPECT_TRUE(strings[4].text.endsWith(QString::fromUtf8(MakerWebAddress) + "."))
+        << strings[4].text.toStdString();
 
     // The five headings are the simulation tabs, in tab order, each followed
     // by its description.

@@ -67,7 +67,8 @@ OrreluxModel earth() {
 
 // The daily flux factor of a sol on an orbit of that eccentricity (a = 1).
 double flux(std::int64_t sol, double e) {
-    return StarFlux(SolOrbitAngle(static_cast<double>(sol), TenDigitPi), 1, std::sqrt((1 - e * e) * 1), e);
+    return StarFlux(SolOrbitAngle(static_cast<double>(sol), TenDigitPi), 1,
+                    std::sqrt((1 - e * e) * 1), e);
 }
 
 const double CircularFlux = StarFlux(0, 1, 1, 0);
@@ -91,21 +92,24 @@ TEST(SupportDocumentNumbers, KeyTerms) {
     // Beam spread 2 with the star 30º high (noon at 60ºN on an equinox).
     EXPECT_EQ(fixed(NoonSunAngle(60, 0), 2), "30.00");
 
-    expectQuoted("OrreluxKeyTerms.md", {
-        "every orbit passes aphelion on sol " + sols(farthest),
-        "every orbit passes perihelion on sol " + sols(nearest),
-        "finds them on sols " + sols(m.solSpringEquinox) + " and " + sols(m.solFallEquinox),
-        "finds them on sols " + sols(m.solSummerSolistice) + " and " + sols(m.SolWinterSolstice),
-        "spring " + sols(m.solsSpring) + " sols, summer " + sols(m.solsSummer) + ", fall " +
-            sols(m.solsFall) + " and winter " + sols(m.solsWinter),
-        trimmed(polar, 1) + "ºN (the Arctic Circle)",
-        "Earth's is about " + trimmed(m.Obliquity[1], 1) + "º",
-        "Earth's eccentricity today is about " + trimmed(m.Eccentricity[1], 3),
-        "Orrelux starts at " + trimmed(m.Precession[1], 0) + "º",
-        "with a noon star angle of 30º it is " + trimmed(PeakEnergyPercent(60, 0), 2) + "%",
-        "Orrelux uses Earth's value, " + trimmed(SolarConstant, 0) + " W/m²",
-        "the same beam covers twice the area",
-    });
+    expectQuoted(
+        "OrreluxKeyTerms.md",
+        {
+            "every orbit passes aphelion on sol " + sols(farthest),
+            "every orbit passes perihelion on sol " + sols(nearest),
+            "finds them on sols " + sols(m.solSpringEquinox) + " and " + sols(m.solFallEquinox),
+            "finds them on sols " + sols(m.solSummerSolistice) + " and " +
+                sols(m.SolWinterSolstice),
+            "spring " + sols(m.solsSpring) + " sols, summer " + sols(m.solsSummer) + ", fall " +
+                sols(m.solsFall) + " and winter " + sols(m.solsWinter),
+            trimmed(polar, 1) + "ºN (the Arctic Circle)",
+            "Earth's is about " + trimmed(m.Obliquity[1], 1) + "º",
+            "Earth's eccentricity today is about " + trimmed(m.Eccentricity[1], 3),
+            "Orrelux starts at " + trimmed(m.Precession[1], 0) + "º",
+            "with a noon star angle of 30º it is " + trimmed(PeakEnergyPercent(60, 0), 2) + "%",
+            "Orrelux uses Earth's value, " + trimmed(SolarConstant, 0) + " W/m²",
+            "the same beam covers twice the area",
+        });
 }
 
 TEST(SupportDocumentNumbers, UsingDeclinationCircles) {
@@ -116,13 +120,14 @@ TEST(SupportDocumentNumbers, UsingDeclinationCircles) {
     EXPECT_GT(DaylightHours(66.5, m.yDec[172]), 24 - 1.0 / 60);
     EXPECT_LT(DaylightHours(66.5, m.yDec[355]), 1.0 / 60);
 
-    expectQuoted("UsingDeclinationCircles.md", {
-        "that is 90º − 21.5º = " + trimmed(NoonSunAngle(45, 23.5), 2) + "º",
-        "it is 90º − 68.5º = " + trimmed(NoonSunAngle(45, -23.5), 2) + "º",
-        "choose the northern summer solstice, sol " + sols(m.solSummerSolistice),
-        "At the winter solstice, sol " + sols(m.SolWinterSolstice),
-        "day lasts 24 hours to within a minute",
-    });
+    expectQuoted("UsingDeclinationCircles.md",
+                 {
+                     "that is 90º − 21.5º = " + trimmed(NoonSunAngle(45, 23.5), 2) + "º",
+                     "it is 90º − 68.5º = " + trimmed(NoonSunAngle(45, -23.5), 2) + "º",
+                     "choose the northern summer solstice, sol " + sols(m.solSummerSolistice),
+                     "At the winter solstice, sol " + sols(m.SolWinterSolstice),
+                     "day lasts 24 hours to within a minute",
+                 });
 }
 
 TEST(SupportDocumentNumbers, DeclinationCirclesOnAnyPlanet) {
@@ -180,17 +185,21 @@ TEST(SupportDocumentNumbers, CalculatingTimeWithDeclinationCircles) {
     auto clock = [](double hours) {
         const int minutes = static_cast<int>(std::lround(hours * 60));
         char text[16];
-        std::snprintf(text, sizeof text, "%d:%02d", (minutes / 60) % 12 == 0 ? 12 : (minutes / 60) % 12,
-                      minutes % 60);
+        std::snprintf(text, sizeof text, "%d:%02d",
+                      (minutes / 60) % 12 == 0 ? 12 : (minutes / 60) % 12, minutes % 60);
         return std::string(text);
     };
     std::vector<std::string> quotes = {
         "tan 23.5º = " + fixed(std::tan(23.5 * SolarDtR), 4),
-        "cos H = −" + fixed(std::tan(23.5 * SolarDtR), 4) + " and H = " + fixed(summer * 15 / 2, 2) + "º",
+        "cos H = −" + fixed(std::tan(23.5 * SolarDtR), 4) +
+            " and H = " + fixed(summer * 15 / 2, 2) + "º",
         "2 × " + fixed(summer * 15 / 2, 2) + " ÷ 15 = " + fixed(summer, 2) + " hours",
-        "12 − " + fixed(half, 2) + " = " + fixed(12 - half, 2) + " (" + clock(12 - half) + " in the morning)",
-        "12 + " + fixed(half, 2) + " = " + fixed(12 + half, 2) + " (" + clock(12 + half) + " in the evening)",
-        "H = " + fixed(winter * 15 / 2, 2) + "º, and the day lasts only " + fixed(winter, 2) + " hours",
+        "12 − " + fixed(half, 2) + " = " + fixed(12 - half, 2) + " (" + clock(12 - half) +
+            " in the morning)",
+        "12 + " + fixed(half, 2) + " = " + fixed(12 + half, 2) + " (" + clock(12 + half) +
+            " in the evening)",
+        "H = " + fixed(winter * 15 / 2, 2) + "º, and the day lasts only " + fixed(winter, 2) +
+            " hours",
         "−tan 80º × tan 23.5º = −" + fixed(std::tan(80 * SolarDtR), 3) + " × " +
             fixed(std::tan(23.5 * SolarDtR), 4) + " = −" +
             fixed(std::tan(80 * SolarDtR) * std::tan(23.5 * SolarDtR), 2),
@@ -198,9 +207,9 @@ TEST(SupportDocumentNumbers, CalculatingTimeWithDeclinationCircles) {
     const std::pair<double, const char*> rows[] = {
         {0, "0º (equator)"}, {23.5, "23.5ºN"}, {45, "45ºN"}, {66.5, "66.5ºN"}, {80, "80ºN"}};
     for (const auto& [L, label] : rows)
-        quotes.push_back(std::string("| ") + label + " | " + fixed(DaylightHours(L, 23.5), 2) + " hours | " +
-                         fixed(DaylightHours(L, 0), 2) + " hours | " + fixed(DaylightHours(L, -23.5), 2) +
-                         " hours |");
+        quotes.push_back(std::string("| ") + label + " | " + fixed(DaylightHours(L, 23.5), 2) +
+                         " hours | " + fixed(DaylightHours(L, 0), 2) + " hours | " +
+                         fixed(DaylightHours(L, -23.5), 2) + " hours |");
     expectQuoted("CalculatingTimeWithDeclinationCircles.md", quotes);
 
     // The poles as the text describes them.
@@ -221,10 +230,13 @@ TEST(SupportDocumentNumbers, DeclinationCirclesAndRadiationBudgets) {
         "S = " + trimmed(SolarConstant, 0) + " W/m²",
         "F = 1367 × 24 ÷ π = " + fixed(F, 2) + " Wh/m²",
         "(F = " + fixed(F, 2) + " Wh/m²)",
-        "the equator receives the most, " + fixed(DailySolarEnergy(0, 0, F), 2) + " kWh/m², exactly F ÷ 1000",
-        "more than anywhere else on the planet, " + fixed(DailySolarEnergy(90, 23.5, F), 2) + " kWh/m²",
+        "the equator receives the most, " + fixed(DailySolarEnergy(0, 0, F), 2) +
+            " kWh/m², exactly F ÷ 1000",
+        "more than anywhere else on the planet, " + fixed(DailySolarEnergy(90, 23.5, F), 2) +
+            " kWh/m²",
         fixed(perihelion, 2) + " Wh/m² at perihelion (sol 4) and " + fixed(aphelion, 2) +
-            " Wh/m² at aphelion (sol 186), about " + fixed(100 * (1 - aphelion / perihelion), 0) + "% less",
+            " Wh/m² at aphelion (sol 186), about " + fixed(100 * (1 - aphelion / perihelion), 0) +
+            "% less",
         "45ºN receives " + fixed(DailySolarEnergy(45, m.yDec[172], flux(172, 0.017)), 2) +
             " kWh/m² at its summer solstice (sol " + sols(m.solSummerSolistice),
         "45ºS receives " + fixed(DailySolarEnergy(-45, m.yDec[355], flux(355, 0.017)), 2) +
@@ -234,7 +246,8 @@ TEST(SupportDocumentNumbers, DeclinationCirclesAndRadiationBudgets) {
     const std::pair<double, const char*> rows[] = {
         {0, "0º (equator)"}, {23.5, "23.5ºN"}, {45, "45ºN"}, {66.5, "66.5ºN"}, {90, "90ºN (pole)"}};
     for (const auto& [L, label] : rows)
-        quotes.push_back(std::string("| ") + label + " | " + fixed(DailySolarEnergy(L, 23.5, F), 2) + " | " +
+        quotes.push_back(std::string("| ") + label + " | " +
+                         fixed(DailySolarEnergy(L, 23.5, F), 2) + " | " +
                          fixed(DailySolarEnergy(L, 0, F), 2) + " | " +
                          fixed(DailySolarEnergy(L, -23.5, F), 2) + " |");
     expectQuoted("DeclinationCirclesAndRadiationBudgets.md", quotes);
@@ -258,11 +271,12 @@ TEST(SupportDocumentNumbers, DealingWithDistanceFromStar) {
         "| 3 AU | " + trimmed(1 / (3.0 * 3.0), 3) + " |",
         "a total daily solar energy of " + energy + " kWh/m² at its summer solstice (sol 172)",
         "(1 ÷ 1.524)² = " + fixed(mars, 3),
-        energy + " × " + fixed(mars, 3) + " = " + fixed(std::stod(energy) * std::stod(fixed(mars, 3)), 2) +
-            " kWh/m²",
+        energy + " × " + fixed(mars, 3) + " = " +
+            fixed(std::stod(energy) * std::stod(fixed(mars, 3)), 2) + " kWh/m²",
         "the factor is " + fixed(venus, 3) + " and it would receive " +
             fixed(std::stod(energy) * std::stod(fixed(venus, 3)), 2) + " kWh/m²",
-        "1367 × " + fixed(mars, 3) + " = " + fixed(SolarConstant * std::stod(fixed(mars, 3)), 0) + " W/m²",
+        "1367 × " + fixed(mars, 3) + " = " + fixed(SolarConstant * std::stod(fixed(mars, 3)), 0) +
+            " W/m²",
         "| Mercury | 0.387 AU | " + fixed(1 / (0.387 * 0.387), 2) + " |",
         "| Venus | 0.723 AU | " + fixed(venus, 3) + " |",
         "| Mars | 1.524 AU | " + fixed(mars, 3) + " |",
@@ -275,8 +289,9 @@ TEST(SupportDocumentNumbers, DealingWithDistanceFromStar) {
     for (const auto& [e, label] : orbits) {
         const OrreluxModel o = year(23.5, e, 256);
         quotes.push_back(std::string("| ") + label + " | " + trimmed(o.rDistance[4], 3) + " AU | " +
-                         fixed(flux(4, e) / CircularFlux, 3) + " | " + trimmed(o.rDistance[186], 3) +
-                         " AU | " + fixed(flux(186, e) / CircularFlux, 3) + " |");
+                         fixed(flux(4, e) / CircularFlux, 3) + " | " +
+                         trimmed(o.rDistance[186], 3) + " AU | " +
+                         fixed(flux(186, e) / CircularFlux, 3) + " |");
     }
     quotes.push_back("(2.041 ÷ 0.592 = " + fixed(flux(4, 0.3) / flux(186, 0.3), 2) + ")");
     expectQuoted("DealingWithDistanceFromStar.md", quotes);
@@ -290,20 +305,22 @@ TEST(SupportDocumentNumbers, DealingWithStarTemperature) {
     const double atMars = std::stod(energy) * std::stod(fixed(1 / (1.524 * 1.524), 3));
     const double aroundCoolerStar = std::stod(energy) * cooler;
     EXPECT_LT(aroundCoolerStar, atMars);  // "a little less than ... at Mars' distance"
-    expectQuoted("DealingWithStarTemperature.md", {
-        "| half as hot | " + trimmed(std::pow(0.5, 4), 4) + " |",
-        "| 20% cooler | " + trimmed(cooler, 4) + " |",
-        "| 20% hotter | " + trimmed(std::pow(1.2, 4), 4) + " |",
-        "| twice as hot | " + trimmed(std::pow(2.0, 4), 4) + " |",
-        "about " + fixed(sigma * std::pow(5772.0, 4) / 1e6, 0) + " million watts",
-        "solar constant, " + trimmed(SolarConstant, 0) + " W/m²",
-        "energy of " + energy + " kWh/m² at its summer solstice (sol 172)",
-        energy + " × " + trimmed(cooler, 4) + " = " + fixed(aroundCoolerStar, 2) + " kWh/m²",
-        "0.8² = " + trimmed(0.8 * 0.8, 2) + " AU",
-        "1.2² = " + trimmed(1.2 * 1.2, 2) + " AU",
-        "For the Sun this is " + fixed(2898 / 5772.0, 2) + " μm",
-        "A star of 3,000 K shines most brightly at " + fixed(2898 / 3000.0, 2) + " μm",
-    });
+    expectQuoted(
+        "DealingWithStarTemperature.md",
+        {
+            "| half as hot | " + trimmed(std::pow(0.5, 4), 4) + " |",
+            "| 20% cooler | " + trimmed(cooler, 4) + " |",
+            "| 20% hotter | " + trimmed(std::pow(1.2, 4), 4) + " |",
+            "| twice as hot | " + trimmed(std::pow(2.0, 4), 4) + " |",
+            "about " + fixed(sigma * std::pow(5772.0, 4) / 1e6, 0) + " million watts",
+            "solar constant, " + trimmed(SolarConstant, 0) + " W/m²",
+            "energy of " + energy + " kWh/m² at its summer solstice (sol 172)",
+            energy + " × " + trimmed(cooler, 4) + " = " + fixed(aroundCoolerStar, 2) + " kWh/m²",
+            "0.8² = " + trimmed(0.8 * 0.8, 2) + " AU",
+            "1.2² = " + trimmed(1.2 * 1.2, 2) + " AU",
+            "For the Sun this is " + fixed(2898 / 5772.0, 2) + " μm",
+            "A star of 3,000 K shines most brightly at " + fixed(2898 / 3000.0, 2) + " μm",
+        });
     EXPECT_LT(2898 / 10000.0, 0.4);  // ultraviolet
 }
 

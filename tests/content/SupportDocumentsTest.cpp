@@ -26,7 +26,8 @@ struct Row {
 // The menu's seven items with the files they open, in menu order.
 const Row kRows[] = {
     {SupportDocument::KeyTerms, "Key Terms", "OrreluxKeyTerms.pdf"},
-    {SupportDocument::UsingDeclinationCircles, "Using Declination Circles", "UsingDeclinationCircles.pdf"},
+    {SupportDocument::UsingDeclinationCircles, "Using Declination Circles",
+     "UsingDeclinationCircles.pdf"},
     {SupportDocument::PlanetDeclinationCircles, "Planet Declination Circles",
      "DeclinationCirlcesOnAnyPlanet.pdf"},
     {SupportDocument::TimeAndDeclinationCircles, "Time And Declination Circles",
@@ -35,8 +36,8 @@ const Row kRows[] = {
      "DeclinationCirclesAndRadiationBudgets.pdf"},
     {SupportDocument::DealingwithDistancefromStar, "Dealing with Distance from Star",
      "DealingWithDistanceFromStar.pdf"},
-    {SupportDocument::DealingwithDifferentStarTemperature, "Dealing with Different Star Temperature",
-     "DealingWithStarTemperature.pdf"},
+    {SupportDocument::DealingwithDifferentStarTemperature,
+     "Dealing with Different Star Temperature", "DealingWithStarTemperature.pdf"},
 };
 
 // A documents component whose opener and message sink only record.
@@ -108,13 +109,15 @@ TEST(SupportDocuments, OnlyTheRowsFileCounts) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const Row& row : kRows)
-        if (row.item != SupportDocument::TimeAndDeclinationCircles) writeFile(dir.path() + "/" + row.fileName);
+        if (row.item != SupportDocument::TimeAndDeclinationCircles)
+            writeFile(dir.path() + "/" + row.fileName);
     ASSERT_TRUE(QDir(dir.path()).mkdir("CalculatingTimeWith DeclinationCircles.pdf"));
     // The name without its blank is another file.
     writeFile(dir.path() + "/CalculatingTimeWithDeclinationCircles.pdf");
 
     Recorded r(dir.path());
-    EXPECT_EQ(r.docs.Open(SupportDocument::TimeAndDeclinationCircles), SupportDocuments::Outcome::Missing);
+    EXPECT_EQ(r.docs.Open(SupportDocument::TimeAndDeclinationCircles),
+              SupportDocuments::Outcome::Missing);
     EXPECT_TRUE(r.opened.empty());
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0],
@@ -125,7 +128,8 @@ TEST(SupportDocuments, MissingFolderOpensNothing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     Recorded r(dir.path() + "/docs");  // never made
-    for (const Row& row : kRows) EXPECT_EQ(r.docs.Open(row.item), SupportDocuments::Outcome::Missing);
+    for (const Row& row : kRows)
+        EXPECT_EQ(r.docs.Open(row.item), SupportDocuments::Outcome::Missing);
     EXPECT_TRUE(r.opened.empty());
     EXPECT_EQ(r.messages.size(), std::size(kRows));
 }
@@ -177,7 +181,8 @@ TEST(SupportDocuments, BuildShipsEveryDocumentAsPdfBesideTheProgram) {
         EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
         // One to three pages each: the page tree's count.
         const QRegularExpressionMatch count =
-            QRegularExpression(QStringLiteral(R"(/Type /Pages[^>]*/Count (\d+))")).match(QString::fromLatin1(pdf));
+            QRegularExpression(QStringLiteral(R"(/Type /Pages[^>]*/Count (\d+))"))
+                .match(QString::fromLatin1(pdf));
         ASSERT_TRUE(count.hasMatch());
         EXPECT_GE(count.captured(1).toInt(), 1);
         EXPECT_LE(count.captured(1).toInt(), 3);

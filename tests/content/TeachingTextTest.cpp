@@ -28,7 +28,8 @@ std::vector<NamedText> ShownTexts() {
     }
     for (int tab = 0; tab <= 5; ++tab) {
         for (int k = 0; k <= AnswerCount(tab); ++k)
-            texts.push_back({QStringLiteral("big ideas %1/%2").arg(tab).arg(k), BigIdeasText(tab, k)});
+            texts.push_back(
+                {QStringLiteral("big ideas %1/%2").arg(tab).arg(k), BigIdeasText(tab, k)});
     }
     return texts;
 }
@@ -39,19 +40,21 @@ std::vector<NamedText> OwnParagraphs() {
     std::vector<NamedText> paragraphs;
     for (int tab = 1; tab <= 5; ++tab) {
         for (int k = 1; k <= ChallengeCount(tab); ++k)
-            paragraphs.push_back({QStringLiteral("question %1/%2").arg(tab).arg(k),
-                                  ChallengeQuestion(tab, k)});
+            paragraphs.push_back(
+                {QStringLiteral("question %1/%2").arg(tab).arg(k), ChallengeQuestion(tab, k)});
         for (int n = 1; n <= AnswerCount(tab); ++n) {
             const QStringList answer = AnswerParagraphs(tab, n);
             for (int i = 0; i < answer.size(); ++i)
-                paragraphs.push_back({QStringLiteral("answer %1/%2 paragraph %3").arg(tab).arg(n).arg(i + 1),
-                                      answer[i]});
+                paragraphs.push_back(
+                    {QStringLiteral("answer %1/%2 paragraph %3").arg(tab).arg(n).arg(i + 1),
+                     answer[i]});
         }
     }
     for (int tab = 0; tab <= 5; ++tab) {
         const QStringList body = BigIdeasParagraphs(tab);
         for (int i = 0; i < body.size(); ++i)
-            paragraphs.push_back({QStringLiteral("body %1 paragraph %2").arg(tab).arg(i + 1), body[i]});
+            paragraphs.push_back(
+                {QStringLiteral("body %1 paragraph %2").arg(tab).arg(i + 1), body[i]});
     }
     return paragraphs;
 }
@@ -89,7 +92,8 @@ TEST(TeachingText, OwnParagraphsAreWholeSentencesWithTypographicApostrophes) {
         EXPECT_EQ(p.text, p.text.trimmed());
         EXPECT_FALSE(p.text.contains(QStringLiteral("  ")));
         EXPECT_TRUE(p.text.endsWith('.') || p.text.endsWith('?'));
-        EXPECT_TRUE(p.text.front().isUpper() || p.text.front() == QChar(0x201C)) << static_cast<int>(p.text.front().unicode());
+        EXPECT_TRUE(p.text.front().isUpper() || p.text.front() == QChar(0x201C))
+            << static_cast<int>(p.text.front().unicode());
         EXPECT_FALSE(p.text.contains(QChar('\'')));
         // Opening and closing quotation marks pair up.
         EXPECT_EQ(p.text.count(QChar(0x201C)), p.text.count(QChar(0x201D)));
@@ -103,7 +107,8 @@ TEST(TeachingText, OutsideReadingPointsToTheSupportDocuments) {
     ASSERT_FALSE(last.isEmpty());
     EXPECT_TRUE(last.back().contains("support documents in the menu bar"));
     EXPECT_TRUE(last.back().contains(QStringLiteral("\u201CKey Terms\u201D")));
-    EXPECT_TRUE(last.back().contains(QStringLiteral("\u201CEnergy Budgets and Declination Circles\u201D")));
+    EXPECT_TRUE(
+        last.back().contains(QStringLiteral("\u201CEnergy Budgets and Declination Circles\u201D")));
 }
 
 }  // namespace

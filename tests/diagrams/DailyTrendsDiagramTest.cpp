@@ -111,15 +111,14 @@ TEST_F(DailyTrends, BackgroundReadoutAndModelForTheSol) {
         EXPECT_NEAR(m.cFocus[3], 17, 1e-9);
 
         const std::string dis = sol == 4 ? "Dis = 0.983 AU" : "Dis = 1.017 AU";
-        const QString lines[] = {U(("Sol = " + std::to_string(sol)).c_str()),
-                                 U(("Dec = " + std::string(sol == 4 ? "-22.80" : "22.85") +
-                                    "\u00BA")
-                                       .c_str()),
-                                 U("Lat = 45.0\u00BAN"),
-                                 U("Obl = 23.5\u00BA"),
-                                 U("Ecc = 0.017"),
-                                 U("Pre = 256\u00BA"),
-                                 U(dis.c_str())};
+        const QString lines[] = {
+            U(("Sol = " + std::to_string(sol)).c_str()),
+            U(("Dec = " + std::string(sol == 4 ? "-22.80" : "22.85") + "\u00BA").c_str()),
+            U("Lat = 45.0\u00BAN"),
+            U("Obl = 23.5\u00BA"),
+            U("Ecc = 0.017"),
+            U("Pre = 256\u00BA"),
+            U(dis.c_str())};
         const auto strings = r.Find(GraphicsOp::DrawString);
         ASSERT_GE(strings.size(), 7u);
         for (std::size_t k = 0; k < 7; ++k) {
@@ -160,8 +159,7 @@ TEST_F(DailyTrends, EachViewDrawsItsReadoutAndDome) {
         EXPECT_EQ(r.Find(GraphicsOp::DrawArc, GroundColor).size(), c.dome ? 1u : 0u);
         EXPECT_EQ(r.String(U("Looking into diagram is East,")) != nullptr,
                   c.view == NorthSouthView);
-        EXPECT_EQ(r.String(U("Looking into diagram is North,")) != nullptr,
-                  c.view == EastWestView);
+        EXPECT_EQ(r.String(U("Looking into diagram is North,")) != nullptr, c.view == EastWestView);
     }
 }
 
@@ -389,11 +387,8 @@ TEST_F(DailyTrends, PoleLettersFollowTheScrollEnds) {
         std::int64_t value;
         const char *nsLeft, *nsRight, *ewLeft, *ewRight;
     } const cases[] = {
-        {360, "S", "S", "S", "S"},
-        {0, "N", "N", "N", "N"},
-        {270, "N", "S", "W", "E"},
-        {359, "N", "S", "W", "E"},
-        {1, "N", "S", "W", "E"},
+        {360, "S", "S", "S", "S"}, {0, "N", "N", "N", "N"}, {270, "N", "S", "W", "E"},
+        {359, "N", "S", "W", "E"}, {1, "N", "S", "W", "E"},
     };
     const double R = layout.DomeRadius;
     for (const auto& c : cases) {
@@ -410,7 +405,8 @@ TEST_F(DailyTrends, PoleLettersFollowTheScrollEnds) {
             EXPECT_EQ(strings[3].args, (std::vector<double>{(350 - R) - 18, 348}));
             EXPECT_EQ(strings[4].args, (std::vector<double>{(350 + R) + 6, 348}));
             EXPECT_EQ(strings[5].args, (std::vector<double>{344, (342 - R) - 12}));
-            for (int k = 0; k < 6; ++k) EXPECT_EQ(strings[static_cast<std::size_t>(k)].color, ReadoutGrey);
+            for (int k = 0; k < 6; ++k)
+                EXPECT_EQ(strings[static_cast<std::size_t>(k)].color, ReadoutGrey);
         }
     }
 }
@@ -437,8 +433,7 @@ TEST_F(DailyTrends, CaptionsOfTheSideViews) {
 
 TEST_F(DailyTrends, EastWestWorkedExample) {
     WorkedExample();
-    const Culminations c =
-        CulminationPoints(45, 23.5, layout.DomeRadius, 350, 342, m.DtR);
+    const Culminations c = CulminationPoints(45, 23.5, layout.DomeRadius, 350, 342, m.DtR);
     EXPECT_NEAR(c.Ux, 459.630, 5e-4);
     EXPECT_NEAR(c.Uy, 63.687, 5e-4);
     EXPECT_NEAR(c.Lx, 71.687, 5e-4);
@@ -584,8 +579,7 @@ TEST(DailyTrendsGeometry, PathEllipseMatchesTheDailyCircle) {
             ASSERT_NEAR(e.PathHalfWidth, R * std::fabs(std::cos(dr)), 1e-6) << L << " " << D;
             ASSERT_NEAR(e.PathHalfHeight, R * std::fabs(std::cos(l) * std::cos(dr)), 1e-6)
                 << L << " " << D;
-            ASSERT_NEAR(e.PathCenterY, 342 - R * std::sin(l) * std::sin(dr), 1e-6)
-                << L << " " << D;
+            ASSERT_NEAR(e.PathCenterY, 342 - R * std::sin(l) * std::sin(dr), 1e-6) << L << " " << D;
             // Noon lies on the rim, L - D from the zenith.
             ASSERT_NEAR(std::hypot(c.Ux - 350, c.Uy - 342), R, 1e-6);
         }

@@ -169,8 +169,8 @@ TEST_F(MapView, WorkedExampleAtSixtyNorth) {
 
     // The path ellipse is the side views' construction with the latitude
     // turned by a quarter.
-    const PathEllipse e = PathEllipseThrough(
-        CulminationPoints(90 - 60.0, 23.5, layout.DomeRadius, 350, 342, m.DtR));
+    const PathEllipse e =
+        PathEllipseThrough(CulminationPoints(90 - 60.0, 23.5, layout.DomeRadius, 350, 342, m.DtR));
     EXPECT_NEAR(e.PathCenterY, 282.362, 5e-4);
     EXPECT_NEAR(e.PathHalfWidth, 274.317, 5e-4);
     EXPECT_NEAR(e.PathHalfHeight, 237.566, 5e-4);
@@ -200,8 +200,8 @@ TEST_F(MapView, WorkedExampleAtSixtyNorth) {
         std::size_t k;
         double x, y;
         const char* label;
-    } const places[] = {{0, 624, 282, "6"}, {6, 349, 519, "12"}, {12, 75, 282, "18"},
-                        {18, 350, 44, "0"}};
+    } const places[] = {
+        {0, 624, 282, "6"}, {6, 349, 519, "12"}, {12, 75, 282, "18"}, {18, 350, 44, "0"}};
     for (const auto& p : places) {
         SCOPED_TRACE(p.k);
         EXPECT_EQ(centres[p.k].first, p.x);
@@ -292,16 +292,13 @@ TEST_F(MapView, DrawingOrderAndDisc) {
     const auto arcs = r.Find(GraphicsOp::DrawArc);
     ASSERT_EQ(arcs.size(), 1u);
     // Centred on the exact middle of the odd-height surface.
-    EXPECT_EQ(arcs[0].args,
-              (std::vector<double>{350, 342.5, 2 * layout.DomeRadius, 2 * layout.DomeRadius, 0,
-                                   6.283}));
+    EXPECT_EQ(arcs[0].args, (std::vector<double>{350, 342.5, 2 * layout.DomeRadius,
+                                                 2 * layout.DomeRadius, 0, 6.283}));
     EXPECT_EQ(arcs[0].color, MapDiscColor);
     EXPECT_EQ(arc.FillColor, MapDiscColor);
 
     // Captions, disc, cross, letters, grid, path, suns.
-    const auto first = [&](GraphicsOp op, const QColor& color) {
-        return r.IndexOf(op, color);
-    };
+    const auto first = [&](GraphicsOp op, const QColor& color) { return r.IndexOf(op, color); };
     const GraphicsCall* zenith = r.String(U("Looking down from zenith."));
     const GraphicsCall* navigate = r.String(U("Use to navigate by sun and shadow."));
     ASSERT_NE(zenith, nullptr);
@@ -420,9 +417,8 @@ TEST_F(MapView, NoSunsAndNoFlagsAtSunSizeZero) {
         const auto path = r.Find(GraphicsOp::DrawLine, kBlack);
         ASSERT_EQ(suns.size(), 24u);
         const double x = path[0].args[0], y = path[0].args[1];
-        EXPECT_EQ(suns[0].args,
-                  (std::vector<double>{(x - s / 2.0) + 1, (y - s / 2.0) + 1, double(s),
-                                       double(s)}));
+        EXPECT_EQ(suns[0].args, (std::vector<double>{(x - s / 2.0) + 1, (y - s / 2.0) + 1,
+                                                     double(s), double(s)}));
     }
 }
 
@@ -442,14 +438,17 @@ TEST_F(MapView, SameFlagsOnEverySurfaceAndCanvasWidth) {
             std::set<std::vector<bool>> colours;
             struct Surface {
                 int W, H, canvas;
-            } const surfaces[] = {{700, 685, 700}, {800, 700, 700}, {800, 700, 713},
-                                  {713, 685, 713}, {1500, 900, 1500}};
+            } const surfaces[] = {{700, 685, 700},
+                                  {800, 700, 700},
+                                  {800, 700, 713},
+                                  {713, 685, 713},
+                                  {1500, 900, 1500}};
             for (const auto& s : surfaces) {
                 Recording pic(s.W, s.H);
                 in.canvasWidth = s.canvas;
                 DrawDailyTrends(pic.g, m, in);
-                seen.insert(std::vector<std::int64_t>(m.SunSolNight.begin(),
-                                                      m.SunSolNight.begin() + 24));
+                seen.insert(
+                    std::vector<std::int64_t>(m.SunSolNight.begin(), m.SunSolNight.begin() + 24));
                 std::vector<bool> yellow;
                 for (const auto& sun : pic.Find(GraphicsOp::FillOval))
                     yellow.push_back(sun.color == SunAboveColor);
@@ -511,7 +510,6 @@ TEST(DailyTrendsTinySurfaces, MapViewAndDeclinationGraphStayFinite) {
         DrawDailyTrends(g, m, in);
     }
 }
-
 
 }  // namespace
 }  // namespace orrelux::test

@@ -137,8 +137,8 @@ TEST_F(DeclinationChart, AxesOnTheCanvas) {
     std::vector<double> monthX;
     for (const auto& s : r.Find(GraphicsOp::DrawString, kBlack))
         if (s.textSize == 14 && s.args[1] == 1.05 * 582.25) monthX.push_back(s.args[0]);
-    EXPECT_EQ(monthX, (std::vector<double>{68, 119, 165, 215, 264, 315, 364, 415, 465, 514,
-                                           565, 614}));
+    EXPECT_EQ(monthX,
+              (std::vector<double>{68, 119, 165, 215, 264, 315, 364, 415, 465, 514, 565, 614}));
 
     // Value axis from -90 to 90 in steps of 15.
     std::vector<double> tickY;
@@ -147,8 +147,8 @@ TEST_F(DeclinationChart, AxesOnTheCanvas) {
         if (l.args[0] == 70 && l.args[2] == 65) tickY.push_back(l.args[1]);
     for (const auto& s : r.Find(GraphicsOp::DrawString, kBlack))
         if (s.args[0] == 45) labels.push_back(s.text);
-    EXPECT_EQ(tickY, (std::vector<double>{582, 539, 496, 453, 411, 368, 325, 282, 239, 196,
-                                          154, 111, 68}));
+    EXPECT_EQ(tickY, (std::vector<double>{582, 539, 496, 453, 411, 368, 325, 282, 239, 196, 154,
+                                          111, 68}));
     ASSERT_EQ(labels.size(), 13u);
     EXPECT_EQ(labels.front(), U("-90"));
     EXPECT_EQ(labels[6], U("0"));
@@ -175,9 +175,8 @@ TEST_F(DeclinationChart, SeasonLinesAndLabelsOverTheAxes) {
     ASSERT_EQ(seasons.size(), 4u);
     const double sols[] = {355, 80, 172, 265};
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(seasons[i].args,
-                  (std::vector<double>{f.left + f.xs * sols[i], f.top, f.left + f.xs * sols[i],
-                                       f.bottom}));
+        EXPECT_EQ(seasons[i].args, (std::vector<double>{f.left + f.xs * sols[i], f.top,
+                                                        f.left + f.xs * sols[i], f.bottom}));
         EXPECT_EQ(seasons[i].penWidth, 2);
     }
     // The season lines lie over the frame, the axes and both titles.
@@ -197,10 +196,9 @@ TEST_F(DeclinationChart, SeasonLinesAndLabelsOverTheAxes) {
     // pixels right, turned, in the season colour, size 30.
     const auto shapes = r.Find(GraphicsOp::DrawStringShape);
     ASSERT_EQ(shapes.size(), 9u);
-    const QString texts[] = {U("NH Fall / SH Spring"),   U("90 Sols"),
-                             U("NH Spring / SH Fall"),   U("92 Sols"),
-                             U("NH Summer / SH Winter"), U("93 Sols"),
-                             U("NH Winter / SH Summer"), U("90 Sols")};
+    const QString texts[] = {
+        U("NH Fall / SH Spring"),   U("90 Sols"), U("NH Spring / SH Fall"),   U("92 Sols"),
+        U("NH Summer / SH Winter"), U("93 Sols"), U("NH Winter / SH Summer"), U("90 Sols")};
     const double labelSols[] = {310, 126, 218, 40};
     for (std::size_t i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);

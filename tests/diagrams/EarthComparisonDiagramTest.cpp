@@ -108,7 +108,9 @@ TEST_F(EarthComparison, EveryPaintStartsWhiteAndWritesTheLatitudeAndBothDistance
         int value;
         double latitude;
         const char* text;
-    } latitudes[] = {{0, -90, "90.0\u00BAS"}, {180, 0, "0\u00BA"}, {360, 90, "90.0\u00BAN"},
+    } latitudes[] = {{0, -90, "90.0\u00BAS"},
+                     {180, 0, "0\u00BA"},
+                     {360, 90, "90.0\u00BAN"},
                      {271, 45.5, "45.5\u00BAN"}};
     for (const auto& c : latitudes) {
         in.latitudeValue = c.value;
@@ -146,9 +148,9 @@ TEST_F(EarthComparison, LatitudeControlsFollowTheChart) {
         visible.push_back(v);
     };
     ApplyControlVisibility(ControlVisibility::Hide, EarthComparisonLatitudeControls, record);
-    EXPECT_EQ(order, (std::vector<std::string>{"LatitudeScrollBarE", "LatitudeLabelE",
-                                               "LatitudeOutLabelE", "LatitudeDecreaseCanvasE",
-                                               "LatitudeIncreaseCanvasE"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"LatitudeScrollBarE", "LatitudeLabelE", "LatitudeOutLabelE",
+                                        "LatitudeDecreaseCanvasE", "LatitudeIncreaseCanvasE"}));
     EXPECT_EQ(visible, std::vector<bool>(5, false));
 }
 
@@ -278,9 +280,8 @@ TEST_F(EarthComparison, YearChartFrameLegendAndReadout) {
         EXPECT_EQ(r.Find(GraphicsOp::FillRect, MonthBandColor).size(), 6u);
         EXPECT_TRUE(r.Find(GraphicsOp::DrawLine, SeasonColor).empty());
         EXPECT_TRUE(r.Find(GraphicsOp::DrawStringShape, SeasonColor).empty());
-        EXPECT_NE(
-            r.String(U("Sols from Beginning of Year (Earth's Months Shown by Color Blocks)")),
-            nullptr);
+        EXPECT_NE(r.String(U("Sols from Beginning of Year (Earth's Months Shown by Color Blocks)")),
+                  nullptr);
     }
 
     // Laid out from the surface: on the canvas the legend moves with the frame.
@@ -301,8 +302,7 @@ TEST_F(EarthComparison, YearChartTitlesAndAxes) {
         {0, "Hours of Daylight During Year", 260, "Hours of Daylight", 525.0 / 24},
         {1, "Local Noon Sun Angle During Year", 245, "Local Noon Sun Angle", 525.0 / 90},
         {2, "Local Noon Solar Energy During Year", 245, "Percent of Peak Solar Energy", 5.25},
-        {3, "Total Daily Solar Energy During Year", 245, "Total Daily Solar Energy [kWh/m^2]",
-         7.5},
+        {3, "Total Daily Solar Energy During Year", 245, "Total Daily Solar Energy [kWh/m^2]", 7.5},
     };
     for (const auto& c : charts) {
         Draw(c.chart);
@@ -329,12 +329,9 @@ TEST_F(EarthComparison, YearChartSeriesAtTheTabsLatitude) {
         double planet, earth, tolerance;
     } cases[] = {
         {270, 3, 172, 11.661, 11.667, 5e-4},  // 45ºN: Earth's orbit is a little rounder
-        {270, 2, 172, 93.04, 93.04, 5e-3},
-        {270, 0, 172, 15.436, 15.436, 5e-3},
-        {270, 1, 172, 68.5, 68.5, 5e-3},
-        {360, 3, 172, kAny, 12.669, 5e-4},  // the north pole
-        {360, 2, 172, kAny, 39.87, 5e-3},
-        {0, 3, 355, kAny, 13.517, 5e-4},  // the south pole
+        {270, 2, 172, 93.04, 93.04, 5e-3},   {270, 0, 172, 15.436, 15.436, 5e-3},
+        {270, 1, 172, 68.5, 68.5, 5e-3},     {360, 3, 172, kAny, 12.669, 5e-4},  // the north pole
+        {360, 2, 172, kAny, 39.87, 5e-3},    {0, 3, 355, kAny, 13.517, 5e-4},    // the south pole
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "value " << c.latitudeValue << " chart " << c.chart);
@@ -395,7 +392,8 @@ TEST_F(EarthComparison, YearSeriesAreTheQuantitiesAsWrittenAtEveryLatitude) {
                         earth = DailySolarEnergy(L, work.eDec[sol], Fe);
                         break;
                 }
-                ASSERT_EQ(work.pValue[sol], planet) << value << " chart " << chart << " sol " << sol;
+                ASSERT_EQ(work.pValue[sol], planet)
+                    << value << " chart " << chart << " sol " << sol;
                 ASSERT_EQ(work.eValue[sol], earth) << value << " chart " << chart << " sol " << sol;
             }
         }

@@ -97,8 +97,8 @@ TEST(GraphicsSurface, RecordsEachSegmentOfABatchAsALine) {
 TEST(GraphicsSurface, ABatchOfSegmentsPaintsWhatSingleLinesPaint) {
     // Thin and wide pens, and a segment with no place on the surface.
     const std::vector<QLineF> lines{QLineF(5.3, 5.1, 40.7, 8.2), QLineF(40.7, 8.2, 70.1, 30.9),
-                                    QLineF(70.1, 30.9, 20, 55.5),
-                                    QLineF(std::nan(""), 0, 10, 10), QLineF(20, 55.5, 5.3, 5.1)};
+                                    QLineF(70.1, 30.9, 20, 55.5), QLineF(std::nan(""), 0, 10, 10),
+                                    QLineF(20, 55.5, 5.3, 5.1)};
     for (double width : {1.0, 0.5, 2.0, 3.5}) {
         SCOPED_TRACE(width);
         QImage single(80, 60, QImage::Format_RGB32), batch(80, 60, QImage::Format_RGB32);
@@ -134,8 +134,8 @@ TEST(GraphicsSurface, APictureAtItsOwnSizeOnWholePixelsPaintsWhatScalingPaints) 
         double x, y;
         QPointF shift;  // the painter's own translation
     };
-    for (const Case& c : {Case{10, 7, {}}, Case{0, 0, {3, 2}}, Case{-5, -4, {}},
-                          Case{50, 40, {}}, Case{10.5, 7, {}}, Case{10, 7, {0.5, 0}}}) {
+    for (const Case& c : {Case{10, 7, {}}, Case{0, 0, {3, 2}}, Case{-5, -4, {}}, Case{50, 40, {}},
+                          Case{10.5, 7, {}}, Case{10, 7, {0.5, 0}}}) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " shifted " << c.shift.x());
         QImage surface(80, 60, QImage::Format_RGB32), plain(80, 60, QImage::Format_RGB32);
         for (QImage* image : {&surface, &plain}) {
@@ -165,9 +165,9 @@ TEST(GraphicsSurface, RepeatedOvalsAndStringsPaintWhatThePainterPaints) {
         double x, y, w, h, penWidth;  // penWidth 0: a fill
     };
     const Oval ovals[] = {
-        {327, 41, 2, 2, 0},        {30, 300, 2, 2, 0},          {402.25, 17.5, 6, 6, 0},
+        {327, 41, 2, 2, 0},           {30, 300, 2, 2, 0},      {402.25, 17.5, 6, 6, 0},
         {191, 83.03, 418, 417.94, 2}, {353, 242, 100, 100, 0}, {560.7, 500.3, 61.1, 40.2, 3},
-        {600, 650, 150, 80, 2},     {-20, 600, 60, 60, 0},       {120.5, 420.5, 149, 149, 1},
+        {600, 650, 150, 80, 2},       {-20, 600, 60, 60, 0},   {120.5, 420.5, 149, 149, 1},
     };
     struct Text {
         double x, y;
@@ -198,8 +198,8 @@ TEST(GraphicsSurface, RepeatedOvalsAndStringsPaintWhatThePainterPaints) {
                 painter.setPen(QPen(colour, o.penWidth));
                 painter.setBrush(Qt::NoBrush);
                 const double half = o.penWidth / 2;
-                painter.drawEllipse(QRectF(o.x + half, o.y + half, o.w - o.penWidth,
-                                           o.h - o.penWidth));
+                painter.drawEllipse(
+                    QRectF(o.x + half, o.y + half, o.w - o.penWidth, o.h - o.penWidth));
             }
         }
         QFont f(font);

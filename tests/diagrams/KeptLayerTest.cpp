@@ -161,12 +161,13 @@ TEST(KeptLayer, MovableStampLooksTheSameEverywhere) {
         Graphics g(&painter, 60, 40);
         g.SetForeColor(QColor(255, 200, 0));
         for (int x : {10, 33}) {
-            DrawKeptLayer(g, QStringLiteral("stamp test"), inputs, QRect(x - 8, 12, 16, 16),
-                          [&](Graphics& s) {
-                              ++runs;
-                              s.FillOval((x - 3.5) + 1, (20 - 3.5) + 1, 7, 7);
-                          },
-                          LayerPlace::Movable);
+            DrawKeptLayer(
+                g, QStringLiteral("stamp test"), inputs, QRect(x - 8, 12, 16, 16),
+                [&](Graphics& s) {
+                    ++runs;
+                    s.FillOval((x - 3.5) + 1, (20 - 3.5) + 1, 7, 7);
+                },
+                LayerPlace::Movable);
         }
     }
     EXPECT_EQ(runs, 1);
@@ -248,14 +249,20 @@ TEST(KeptLayer, YearChartsPaintWhatTheirStepsPaint) {
             yearly.chart = chart;
             yearly.latitude1Value = latitude;
             largest = std::max(largest, ExpectKeptChartsLookTheSame(
-                yearly, [&](Graphics& g, const YearlyTrendsInputs& in) { DrawYearlyTrends(g, m, in); },
-                700, 687));
+                                            yearly,
+                                            [&](Graphics& g, const YearlyTrendsInputs& in) {
+                                                DrawYearlyTrends(g, m, in);
+                                            },
+                                            700, 687));
             EarthComparisonInputs earth;
             earth.chart = chart;
             earth.latitudeValue = latitude;
             largest = std::max(largest, ExpectKeptChartsLookTheSame(
-                earth, [&](Graphics& g, const EarthComparisonInputs& in) { DrawEarthComparison(g, m, in); },
-                700, 685));
+                                            earth,
+                                            [&](Graphics& g, const EarthComparisonInputs& in) {
+                                                DrawEarthComparison(g, m, in);
+                                            },
+                                            700, 685));
         }
     }
     // Another orbit redraws the frame: the season labels move.
@@ -263,10 +270,12 @@ TEST(KeptLayer, YearChartsPaintWhatTheirStepsPaint) {
     m.UpdateVariableOutput(EarthComparisonTab, ObliquityKind, 40);
     YearlyTrendsInputs yearly;
     ExpectKeptChartsLookTheSame(
-        yearly, [&](Graphics& g, const YearlyTrendsInputs& in) { DrawYearlyTrends(g, m, in); }, 800, 700);
+        yearly, [&](Graphics& g, const YearlyTrendsInputs& in) { DrawYearlyTrends(g, m, in); }, 800,
+        700);
     EarthComparisonInputs earth;
     ExpectKeptChartsLookTheSame(
-        earth, [&](Graphics& g, const EarthComparisonInputs& in) { DrawEarthComparison(g, m, in); }, 800, 700);
+        earth, [&](Graphics& g, const EarthComparisonInputs& in) { DrawEarthComparison(g, m, in); },
+        800, 700);
     RecordProperty("LargestDifference", largest);
 }
 

@@ -30,12 +30,12 @@ std::int64_t viewOf(LatitudeCircleUse use) {
 TEST(LatitudeCirclesAboveAndBelow, WholeHalfAndPartialDrawingsWithTheirLabels) {
     using U_ = LatitudeCircleUse;
     const AboveBelowCase cases[] = {
-        {"above 45N whole", U_::AboveSelectedLatitude, 47, 270, 45, 360, 0, 0, 0,
-         "45.0\u00BAN", 571.05, 290.19},
+        {"above 45N whole", U_::AboveSelectedLatitude, 47, 270, 45, 360, 0, 0, 0, "45.0\u00BAN",
+         571.05, 290.19},
         {"above equator half", U_::AboveEquator, 47, 270, 0, 180, 0, 0, 0, "0\u00BA", 535.45,
          332.02},
-        {"above Arctic whole", U_::AboveArcticCircle, 47, 270, 66.5, 360, 0, 0, 0,
-         "66.5\u00BAN", 596.68, 271.39},
+        {"above Arctic whole", U_::AboveArcticCircle, 47, 270, 66.5, 360, 0, 0, 0, "66.5\u00BAN",
+         596.68, 271.39},
         {"below 45N hidden", U_::BelowSelectedLatitude, 47, 270, 45, 0, 0, 0, 0, nullptr, 0, 0},
         {"below equator half", U_::BelowEquator, 47, 270, 0, 180, 0, 0, 0, "0\u00BA", 666.64,
          284.42},
@@ -47,24 +47,22 @@ TEST(LatitudeCirclesAboveAndBelow, WholeHalfAndPartialDrawingsWithTheirLabels) {
          "40\u00BAN", 597.42, 246.48},
         {"above 5S partial", U_::AboveSelectedLatitude, 47, 170, -5, 106, 53, 233, 127,
          "5.0\u00BAS", 528.71, 279.63},
-        {"below 5S partial", U_::BelowSelectedLatitude, 47, 170, -5, 156, 78, 258, 102,
-         "5\u00BAS", 663.74, 286.30},
-        {"above 30S hidden", U_::AboveSelectedLatitude, 47, 120, -30, 0, 0, 0, 0, nullptr, 0,
-         0},
+        {"below 5S partial", U_::BelowSelectedLatitude, 47, 170, -5, 156, 78, 258, 102, "5\u00BAS",
+         663.74, 286.30},
+        {"above 30S hidden", U_::AboveSelectedLatitude, 47, 120, -30, 0, 0, 0, 0, nullptr, 0, 0},
         {"below 30S partial", U_::BelowSelectedLatitude, 47, 120, -30, 298, 149, 329, 31,
          "30\u00BAS", 0, 0},
         {"above 5N obl 0 beyond rim", U_::AboveSelectedLatitude, 0, 190, 5, 0, 0, 0, 0,
          "5.0\u00BAN", 525.22, 278.76},
-        {"above equator obl 0 whole", U_::AboveEquator, 0, 270, 0, 360, 0, 0, 0, "0\u00BA", 0,
-         0},
+        {"above equator obl 0 whole", U_::AboveEquator, 0, 270, 0, 360, 0, 0, 0, "0\u00BA", 0, 0},
         {"above Arctic obl 0 at centre", U_::AboveArcticCircle, 0, 270, 90, 360, 0, 0, 0,
          "90\u00BAN", 0, 0},
         {"below Antarctic obl 0 at centre", U_::BelowAntarcticCircle, 0, 270, -90, 360, 0, 0, 0,
          "90\u00BAS", 0, 0},
         {"below latitude 0 obl 0 whole", U_::BelowSelectedLatitude, 0, 180, 0, 360, 0, 0, 0,
          "0\u00BA", 672.31, 283.00},
-        {"above Arctic obl 90 not drawn", U_::AboveArcticCircle, 180, 270, 0, 0, 0, 0, 0,
-         nullptr, 0, 0},
+        {"above Arctic obl 90 not drawn", U_::AboveArcticCircle, 180, 270, 0, 0, 0, 0, 0, nullptr,
+         0, 0},
         {"below Antarctic obl 90 half", U_::BelowAntarcticCircle, 180, 270, -0.0, 180, 0, 0, 0,
          "0\u00BA", 603.93, 300.05},
     };
@@ -99,10 +97,10 @@ TEST(LatitudeCirclesAboveAndBelow, WholeHalfAndPartialDrawingsWithTheirLabels) {
             const bool below = view == ViewFromBelow;
             auto point = [&](std::int64_t n) {
                 const auto k = static_cast<std::size_t>(n);
-                const double x = below ? -m.xEllCenter + m.EllipseX[k]
-                                       : -m.xEllCenter - m.EllipseX[k];
-                const double y = below ? m.yEllCenter - m.EllipseY[k]
-                                       : -m.yEllCenter - m.EllipseY[k];
+                const double x =
+                    below ? -m.xEllCenter + m.EllipseX[k] : -m.xEllCenter - m.EllipseX[k];
+                const double y =
+                    below ? m.yEllCenter - m.EllipseY[k] : -m.yEllCenter - m.EllipseY[k];
                 return std::pair{px + x, py + y};
             };
             const auto start = point(180);

@@ -89,8 +89,8 @@ TEST_F(PlanetOrbitDiagram, BackgroundThenReadoutAtSolOne) {
     EXPECT_EQ(r.calls[1].color, QColor(0, 0, 0));
     EXPECT_EQ(m.DateOut, "1");
 
-    const char* lines[] = {"Sol = 1",      "Dec = -23.07\u00BA", "Lat = 45.0\u00BAN",
-                           "Obl = 23.5\u00BA", "Ecc = 0.017",   "Pre = 256\u00BA",
+    const char* lines[] = {"Sol = 1",          "Dec = -23.07\u00BA", "Lat = 45.0\u00BAN",
+                           "Obl = 23.5\u00BA", "Ecc = 0.017",        "Pre = 256\u00BA",
                            "Dis = 0.983 AU"};
     const auto strings = r.Find(GraphicsOp::DrawString);
     ASSERT_GE(strings.size(), 7u);
@@ -277,7 +277,8 @@ TEST_F(PlanetOrbitDiagram, StarOrbitAndPlanetFromAboveAndBelow) {
         EXPECT_TRUE(r.Find(GraphicsOp::DrawLine, QColor(100, 100, 255)).empty());
         EXPECT_TRUE(r.Find(GraphicsOp::DrawString, QColor(100, 100, 255)).empty());
         // Everything drawn after the planet is over it.
-        EXPECT_LT(r.IndexOf(GraphicsOp::DrawArc, LitSideColor), r.IndexOf(GraphicsOp::DrawOval, QColor(0, 0, 0)));
+        EXPECT_LT(r.IndexOf(GraphicsOp::DrawArc, LitSideColor),
+                  r.IndexOf(GraphicsOp::DrawOval, QColor(0, 0, 0)));
     }
 }
 
@@ -352,8 +353,7 @@ TEST_F(PlanetOrbitDiagram, SpecialLatitudesAndLegendFromAboveAndBelow) {
     };
     const Case cases[] = {
         {ViewFromAbove, "66.5\u00BAN", "the other is the Arctic Circle (90\u00BA - obliquity)."},
-        {ViewFromBelow, "66.5\u00BAS",
-         "the other is the Antarctic Circle (90\u00BA - obliquity)."},
+        {ViewFromBelow, "66.5\u00BAS", "the other is the Antarctic Circle (90\u00BA - obliquity)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.view);
@@ -398,10 +398,10 @@ TEST(PlanetOrbitPixels, LitHalfFacesTheStar) {
         {ViewFromBelow, 4, 240, -45, -25},
         {ViewFromBelow, 186, 240, 45, -25},
         // Sol 95: the planet straight off the star across the major axis.
-        {ViewFromAbove, 95, 120, -25, 45},   // above the star: lower half lit
-        {ViewFromBelow, 95, 240, 25, -45},   // below the star: upper half lit
-        {ViewFromAbove, 278, 120, -25, -45}, // below the star: upper half lit
-        {ViewFromBelow, 278, 240, 25, 45},   // above the star: lower half lit
+        {ViewFromAbove, 95, 120, -25, 45},    // above the star: lower half lit
+        {ViewFromBelow, 95, 240, 25, -45},    // below the star: upper half lit
+        {ViewFromAbove, 278, 120, -25, -45},  // below the star: upper half lit
+        {ViewFromBelow, 278, 240, 25, 45},    // above the star: lower half lit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.view << " " << c.sol);

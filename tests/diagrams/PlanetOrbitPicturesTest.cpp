@@ -41,8 +41,8 @@ struct PictureCase {
     std::string Key() const {
         std::ostringstream out;
         out << w << 'x' << h << " v" << view << " s" << sol << " sp" << special << " pe"
-            << perpendicular << " o" << obliquity << " p" << precession << " l" << latitude
-            << " e" << eccentricity;
+            << perpendicular << " o" << obliquity << " p" << precession << " l" << latitude << " e"
+            << eccentricity;
         return out.str();
     }
 };

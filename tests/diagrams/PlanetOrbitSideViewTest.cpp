@@ -99,19 +99,25 @@ struct AxisCase {
 TEST_F(SideView, AxisInItsTwoCases) {
     const double px = 609.720;
     const AxisCase cases[] = {
-        {"case A, starting parameters", 47, 256, "crrc",
+        {"case A, starting parameters",
+         47,
+         256,
+         "crrc",
          {{638.738 - px, 223.220 - 292, 658.083 - px, 177.367 - 292},
           {580.566 - px, 361.102 - 292, 561.357 - px, 406.633 - 292}}},
-        {"case B, precession 0", 47, 0, "rccr",
-         {{0, -75, 0, -114.634}, {0, 68.780, 0, 114.634}}},
-        {"case B, obliquity 90, precession 90", 180, 90, "rccr",
+        {"case B, precession 0", 47, 0, "rccr", {{0, -75, 0, -114.634}, {0, 68.780, 0, 114.634}}},
+        {"case B, obliquity 90, precession 90",
+         180,
+         90,
+         "rccr",
          {{-75, 0, -125, 0}, {75, 0, 125, 0}}},
-        {"case A, obliquity 90, precession 250", 180, 250, "crrc",
+        {"case A, obliquity 90, precession 250",
+         180,
+         250,
+         "crrc",
          {{70.477, 0, 117.462, 0}, {-75, 0, -117.462, 0}}},
-        {"case B, obliquity 90, precession 0: no north half", 180, 0, "ccr",
-         {{0, 0, 0, 0}}},
-        {"obliquity 0: the axis covers the perpendicular", 0, 256, "r",
-         {{0, 75, 0, 125}}},
+        {"case B, obliquity 90, precession 0: no north half", 180, 0, "ccr", {{0, 0, 0, 0}}},
+        {"obliquity 0: the axis covers the perpendicular", 0, 256, "r", {{0, 75, 0, 125}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,8 +264,8 @@ TEST(SideLatitudeCircles, WalksByPrecessionAndLabels) {
         }
         ASSERT_EQ(labels.size(), 1u);
         EXPECT_EQ(labels[0].text, U(c.label));
-        const auto& at = c.labelPass == 1 ? lines[passes[0].first + 60]
-                                          : lines[passes[1].first + 120];
+        const auto& at =
+            c.labelPass == 1 ? lines[passes[0].first + 60] : lines[passes[1].first + 120];
         EXPECT_DOUBLE_EQ(labels[0].args[0], at.args[2] - 12);
         EXPECT_DOUBLE_EQ(labels[0].args[1], at.args[3] - 6);
     }
@@ -270,8 +276,8 @@ TEST(SideLatitudeCircles, DeclinationLabel) {
         double declination;
         const char* label;
     };
-    for (const Case c : {Case{-23.07, "23.1\u00BAS"}, Case{12.34, "12.3\u00BAN"},
-                         Case{0, "0\u00BA"}}) {
+    for (const Case c :
+         {Case{-23.07, "23.1\u00BAS"}, Case{12.34, "12.3\u00BAN"}, Case{0, "0\u00BA"}}) {
         OrreluxModel m = OpenedModel();
         m.Declination = c.declination;
         Recording r;

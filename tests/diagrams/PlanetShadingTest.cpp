@@ -10,8 +10,7 @@ TEST(DayNightHalves, DrawsTwoHalvesFromTheStartAngleTakenAsItIs) {
     Recording r;
     ArcShape shape;
     r.g.SetForeColor(QColor(1, 2, 3));
-    DayNightHalves(r.g, shape, 609.5, 302.25, 75, -4.66, LitSideColor, NightSideColor,
-                   TenDigitPi);
+    DayNightHalves(r.g, shape, 609.5, 302.25, 75, -4.66, LitSideColor, NightSideColor, TenDigitPi);
     const auto arcs = r.Find(GraphicsOp::DrawArc);
     ASSERT_EQ(arcs.size(), 2u);
     // args: x, y, width, height, start, sweep
@@ -28,8 +27,13 @@ TEST(NightSidePolygon, FillsTheTwoArcsTruncatedAndLeavesTheSpareEntries) {
     Recording r;
     NightSidePoints points{};
     NightSidePolygon(
-        r.g, points, [](double i) { return ArcPoint{412.9 + i, -3.7}; },
-        [](double i) { return ArcPoint{-i - 0.5, 1000.99}; });
+        r.g, points,
+        [](double i) {
+            return ArcPoint{412.9 + i, -3.7};
+        },
+        [](double i) {
+            return ArcPoint{-i - 0.5, 1000.99};
+        });
     EXPECT_EQ(points[0], 0);
     EXPECT_EQ(points[361], 0);
     // Terminator sample i at entries i + 1, i + 2; limb sample i at i + 181, i + 182.

@@ -31,8 +31,8 @@ TEST_F(EquatorView, HalvesFaceTheStar) {
     };
     const double pi = TenDigitPi;
     const double d = 20 * v.m.DtR;
-    for (const Case c : {Case{0, 20, -pi / 2 - d}, Case{1, -20, -pi / 2 + d},
-                         Case{2, 20, pi / 2 + d}}) {
+    for (const Case c :
+         {Case{0, 20, -pi / 2 - d}, Case{1, -20, -pi / 2 + d}, Case{2, 20, pi / 2 + d}}) {
         SCOPED_TRACE(c.mode);
         Draw({45, c.D, 23.5, c.mode});
         const auto arcs = v.r.Find(GraphicsOp::DrawArc);
@@ -55,8 +55,8 @@ TEST_F(EquatorView, SunriseAndSunsetOnTheTerminator) {
     struct Case {
         std::int64_t mode;
         double D;
-        double px, py;    // location
-        double ex, ey;    // end of the beam
+        double px, py;  // location
+        double ex, ey;  // end of the beam
     };
     const Case cases[] = {
         {1, 20, 294.83, 190.41, 764.67, 19.40},
@@ -137,9 +137,9 @@ TEST_F(EquatorView, NoSunriseOrSunsetWhereTheLatitudeNeverCrossesTheTerminator) 
         {70, 20, true},    // on the edge of polar day the crossing is on the rim
         {-70, 20, true},   // and on the edge of polar night
         {45, 0, true},
-        {90, 0, true},     // the star in the equatorial plane: every latitude, the poles too
+        {90, 0, true},  // the star in the equatorial plane: every latitude, the poles too
         {-90, 0, true},
-        {0, 90, true},     // the equator's crossing is the centre
+        {0, 90, true},  // the equator's crossing is the centre
         {0.5, 90, false},
         {-0.5, -90, false},
     };
@@ -177,7 +177,8 @@ TEST_F(EquatorView, NoSunriseOrSunsetWhereTheLatitudeNeverCrossesTheTerminator) 
 }
 
 TEST_F(EquatorView, ShadingLongitudesAxisOutlineLegendReferencesAndChord) {
-    for (std::size_t i = 0; i < LatitudeStepCount; ++i) v.table.GreyLevelTable[i] = std::int64_t(i % 256);
+    for (std::size_t i = 0; i < LatitudeStepCount; ++i)
+        v.table.GreyLevelTable[i] = std::int64_t(i % 256);
     Draw({45, 10, 23.5, HoursDaylight, true, true});
     const double R = v.layout.DiscRadius;
     const double p = (3 * R) / 300;
@@ -185,7 +186,8 @@ TEST_F(EquatorView, ShadingLongitudesAxisOutlineLegendReferencesAndChord) {
     // 361 chords from the south pole up, each in its step's grey.
     std::vector<GraphicsCall> chords;
     for (const auto& c : v.r.Find(GraphicsOp::DrawLine))
-        if (c.color.red() == c.color.green() && c.color.green() == c.color.blue() && c.penWidth == p)
+        if (c.color.red() == c.color.green() && c.color.green() == c.color.blue() &&
+            c.penWidth == p)
             chords.push_back(c);
     ASSERT_EQ(chords.size(), 361u);
     EXPECT_EQ(chords[300].color, QColor(44, 44, 44));
@@ -270,10 +272,12 @@ TEST(PlanetViewPicture, LitHalfFacesTheStar) {
         auto pixel = [&](double degrees) {
             // A point 0.6 R from the centre, counter-clockwise on the screen from +x.
             const double a = degrees * TenDigitPi / 180;
-            return image.pixelColor(int(350 + 0.6 * R * std::cos(a)), int(342.5 - 0.6 * R * std::sin(a)));
+            return image.pixelColor(int(350 + 0.6 * R * std::cos(a)),
+                                    int(342.5 - 0.6 * R * std::sin(a)));
         };
         // The beam leaves the centre toward the star at sunset: test beside it.
-        for (double off : {45.0, -45.0, 80.0, -80.0}) EXPECT_EQ(pixel(toward + off), LitSideColor) << off;
+        for (double off : {45.0, -45.0, 80.0, -80.0})
+            EXPECT_EQ(pixel(toward + off), LitSideColor) << off;
         for (double off : {100.0, -100.0, 135.0, -135.0, 180.0})
             EXPECT_EQ(pixel(toward + off), NightSideColor) << off;
     }

@@ -68,8 +68,8 @@ TEST_F(PlanetViewFrame, StartingValuesAtSolOne) {
     EXPECT_EQ(fills[0].args, (std::vector<double>{0, 0, 700, 685}));
     EXPECT_EQ(fills[0].color, QColor(255, 255, 255));
 
-    const char* expected[] = {"Sol = 1",        "Dec = -23.07\u00BA", "Lat = 45.0\u00BAN",
-                              "Obl = 23.5\u00BA", "Ecc = 0.017",       "Pre = 256\u00BA",
+    const char* expected[] = {"Sol = 1",          "Dec = -23.07\u00BA", "Lat = 45.0\u00BAN",
+                              "Obl = 23.5\u00BA", "Ecc = 0.017",        "Pre = 256\u00BA",
                               "Dis = 0.983 AU"};
     const auto lines = ReadoutLines();
     ASSERT_EQ(lines.size(), 7u);
@@ -126,7 +126,8 @@ TEST_F(PlanetViewFrame, WritesOnlyThePlanetViewTabsOwnElements) {
 
 TEST_F(PlanetViewFrame, LatitudeStepOutsideTheScaleIsHeldAtItsEnds) {
     in.PlanetViewVariable = HoursDaylight;
-    for (auto [step, latitude] : {std::pair{-7, -90.0}, std::pair{361, 90.0}, std::pair{9999, 90.0}}) {
+    for (auto [step, latitude] :
+         {std::pair{-7, -90.0}, std::pair{361, 90.0}, std::pair{9999, 90.0}}) {
         in.latitudeStep = step;
         Draw();
         EXPECT_EQ(m.Latitude[2], latitude) << step;
@@ -237,7 +238,8 @@ TEST(PlanetViewSurface, ASurfaceWithoutSizeDrawsNothingUnsound) {
     for (auto [W, H] : {std::pair{0, 0}, std::pair{0, 685}, std::pair{700, 0}, std::pair{1, 1}}) {
         for (std::int64_t mode = 0; mode <= 6; ++mode) {
             for (std::int64_t viewpoint : {0, 1}) {
-                SCOPED_TRACE(testing::Message() << W << "x" << H << " mode " << mode << " view " << viewpoint);
+                SCOPED_TRACE(testing::Message()
+                             << W << "x" << H << " mode " << mode << " view " << viewpoint);
                 OrreluxModel m = OpenedModel();
                 Recording r(W, H);
                 PlanetViewInputs in;
@@ -307,9 +309,9 @@ TEST(PlanetViewPicture, KeptPartsPaintWhatDirectDrawingPaints) {
         in.referenceLatitudes = c.references;
         in.longitudes = c.longitudes;
         for (std::int64_t sol : {1, 172, 300}) {
-            SCOPED_TRACE(testing::Message() << "view " << c.viewpoint << " mode " << c.mode
-                                            << " step " << c.step << " sol " << sol << " "
-                                            << c.W << "x" << c.H);
+            SCOPED_TRACE(testing::Message()
+                         << "view " << c.viewpoint << " mode " << c.mode << " step " << c.step
+                         << " sol " << sol << " " << c.W << "x" << c.H);
             in.sol = sol;
             const QImage direct = PaintedView(m, in, c.W, c.H, true);
             const QImage kept = PaintedView(m, in, c.W, c.H, false);

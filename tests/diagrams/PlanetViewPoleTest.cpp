@@ -45,7 +45,14 @@ TEST_F(PoleView, NightSideBoundedByTheTerminatorAndTheLeftRim) {
         std::vector<Vertex> vertices;
     };
     const Case cases[] = {
-        {45, 20, {{1, 350, 128}, {91, 276, 343}, {181, 350, 558}, {183, 342, 557}, {271, 135, 342}, {359, 342, 128}}},
+        {45,
+         20,
+         {{1, 350, 128},
+          {91, 276, 343},
+          {181, 350, 558},
+          {183, 342, 557},
+          {271, 135, 342},
+          {359, 342, 128}}},
         {45, -20, {{1, 350, 128}, {91, 423, 343}, {181, 349, 558}}},
         {45, 0, {{1, 350, 128}, {91, 350, 343}, {181, 350, 558}, {271, 135, 342}}},
         // Seen from the south the terminator bulges the other way.
@@ -67,8 +74,9 @@ TEST_F(PoleView, NightSideBoundedByTheTerminatorAndTheLeftRim) {
         // Over the lit disc.
         EXPECT_LT(v.r.IndexOf(GraphicsOp::FillOval, LitSideColor),
                   v.r.IndexOf(GraphicsOp::FillPolygon, NightSideColor));
-        const GraphicsCall* pole = v.r.String(
-            U(c.L >= 0 ? "Illuminated Planet Viewed Above North Pole" : "Illuminated Planet Viewed Above South Pole"));
+        const GraphicsCall* pole =
+            v.r.String(U(c.L >= 0 ? "Illuminated Planet Viewed Above North Pole"
+                                  : "Illuminated Planet Viewed Above South Pole"));
         ASSERT_NE(pole, nullptr);
         EXPECT_EQ(pole->args, (std::vector<double>{150, 60}));
         EXPECT_EQ(pole->textSize, 20);
@@ -82,21 +90,14 @@ TEST_F(PoleView, LocationAtNoonSunriseAndSunset) {
         double x, y;
     };
     const Case cases[] = {
-        {45, 20, 0, 502.03, 343},
-        {45, -20, 0, 502.03, 343},
-        {60, -20, 0, 457.50, 343},
-        {0, 10, 0, 565, 343},
-        {45, -20, 1, 405.33, 484.60},
-        {45, -20, 2, 405.33, 201.40},
-        {45, 20, 1, 294.67, 484.60},
-        {45, 20, 2, 294.67, 201.40},
-        {-45, 20, 1, 405.33, 484.60},
-        {-45, 20, 2, 405.33, 201.40},
-        {45, 0, 1, 350, 495.03},
-        {45, 0, 2, 350, 190.97},
-        {0, 20, 1, 350, 558},
-        {0, -20, 2, 350, 128},
-        {90, 0, 0, 350, 343},   // the pole: the centre
+        {45, 20, 0, 502.03, 343},     {45, -20, 0, 502.03, 343},
+        {60, -20, 0, 457.50, 343},    {0, 10, 0, 565, 343},
+        {45, -20, 1, 405.33, 484.60}, {45, -20, 2, 405.33, 201.40},
+        {45, 20, 1, 294.67, 484.60},  {45, 20, 2, 294.67, 201.40},
+        {-45, 20, 1, 405.33, 484.60}, {-45, 20, 2, 405.33, 201.40},
+        {45, 0, 1, 350, 495.03},      {45, 0, 2, 350, 190.97},
+        {0, 20, 1, 350, 558},         {0, -20, 2, 350, 128},
+        {90, 0, 0, 350, 343},  // the pole: the centre
         {90, 10, 0, 350, 343},
     };
     for (const Case& c : cases) {
@@ -161,7 +162,8 @@ TEST_F(PoleView, ALatitudeTouchingTheTerminatorMeetsItAtTheTouchingPoint) {
         double x;  // the touching point, on the horizontal diameter
     };
     const double rL = 215 * std::cos(70 * TenDigitPi / 180);
-    for (const Case c : {Case{70, 20, 350 - rL}, Case{70, -20, 350 + rL}, Case{-70, -20, 350 - rL}}) {
+    for (const Case c :
+         {Case{70, 20, 350 - rL}, Case{70, -20, 350 + rL}, Case{-70, -20, 350 - rL}}) {
         for (std::int64_t mode : {1, 2}) {
             SCOPED_TRACE(testing::Message() << "L " << c.L << " D " << c.D << " mode " << mode);
             Draw({c.L, c.D, 23.5, mode});
@@ -186,7 +188,8 @@ TEST(ShadingRings, LaterRingsCoverEarlierOnesWhereTheyOverlap) {
     // Drawn from the outside in (the north view) and from the inside out
     // (the south view): either way the ring drawn later shows.
     const std::vector<ShadingRing> inwards = {{14, 20.5, 100}, {8, 15, 200}, {0, 9, 40}, {0, 1, 7}};
-    const std::vector<ShadingRing> outwards = {{0, 1, 7}, {0, 9, 40}, {8, 15, 200}, {14, 20.5, 100}};
+    const std::vector<ShadingRing> outwards = {
+        {0, 1, 7}, {0, 9, 40}, {8, 15, 200}, {14, 20.5, 100}};
     for (bool in : {true, false}) {
         SCOPED_TRACE(in ? "inwards" : "outwards");
         const ShadingRingsPicture p = PaintShadingRings(in ? inwards : outwards, 300, 200);
@@ -204,8 +207,9 @@ TEST(ShadingRings, LaterRingsCoverEarlierOnesWhereTheyOverlap) {
         EXPECT_EQ(greyAt(14, 0), in ? 200 : 100);  // 14.5: both outer rings
         EXPECT_EQ(greyAt(8, 0), in ? 40 : 200);    // 8.5
         // The same in every octant: the centre is a pixel corner.
-        for (auto [x, y] : {std::pair{11, 3}, std::pair{3, 11}, std::pair{-12, 3}, std::pair{3, -12},
-                            std::pair{-12, -4}, std::pair{-4, -12}, std::pair{11, -4}, std::pair{-4, 11}})
+        for (auto [x, y] :
+             {std::pair{11, 3}, std::pair{3, 11}, std::pair{-12, 3}, std::pair{3, -12},
+              std::pair{-12, -4}, std::pair{-4, -12}, std::pair{11, -4}, std::pair{-4, 11}})
             EXPECT_EQ(p.image.pixel(c + x, c + y), p.image.pixel(c + 11, c + 3)) << x << "," << y;
         // Half covered at the outer edge, nothing beyond it.
         const QRgb edge = p.image.pixel(c + 20, c);  // radius 20.5
@@ -232,7 +236,8 @@ TEST_F(PoleView, ShadingRingsOfTheHemisphereShown) {
         // the view.
         const auto pictures = v.r.Find(GraphicsOp::DrawPicture);
         ASSERT_EQ(pictures.size(), 1u);
-        EXPECT_EQ(pictures[0].args, (std::vector<double>{350 - 216, 343 - 216, 432, 432, 432, 432}));
+        EXPECT_EQ(pictures[0].args,
+                  (std::vector<double>{350 - 216, 343 - 216, 432, 432, 432, 432}));
         for (const GraphicsCall& c : v.r.calls) {
             if (c.op == GraphicsOp::DrawPicture) break;
             EXPECT_TRUE(c.op == GraphicsOp::ForeColor || c.op == GraphicsOp::TextFont ||
@@ -400,13 +405,14 @@ TEST(PlanetViewLocations, EveryLatitudeAndDeclination) {
     std::vector<int> steps;
     for (int step = 0; step <= 360; step += kStepStride) steps.push_back(step);
     for (int step : {1, 179, 181, 199, 359, 360}) steps.push_back(step);
-    for (double D : {-90.0, -89.5, -30.0, -20.0, -0.25, 0.0, 0.25, 20.0, 30.0, 66.5, 89.999, 90.0}) {
+    for (double D :
+         {-90.0, -89.5, -30.0, -20.0, -0.25, 0.0, 0.25, 20.0, 30.0, 66.5, 89.999, 90.0}) {
         for (int step : steps) {
             const double L = step / 2.0 - 90;
             for (std::int64_t viewpoint : {ViewFromEquator, ViewFromPole}) {
                 for (std::int64_t mode : {0, 1, 2}) {
-                    SCOPED_TRACE(testing::Message() << "L " << L << " D " << D << " view " << viewpoint
-                                                    << " mode " << mode);
+                    SCOPED_TRACE(testing::Message() << "L " << L << " D " << D << " view "
+                                                    << viewpoint << " mode " << mode);
                     v.Draw(viewpoint, {L, D, 23.5, mode, true, true});
                     ASSERT_EQ(FirstUnsoundCall(v.r.calls), -1);
                     const auto beams = v.Beams();
@@ -430,7 +436,8 @@ TEST(PlanetViewLocations, EveryLatitudeAndDeclination) {
                     if (viewpoint == ViewFromEquator) {
                         // On the latitude's chord and on the diameter at right angles to the star.
                         EXPECT_NEAR(y, -R * std::sin(L * dtr), 1e-9);
-                        EXPECT_NEAR((sunset ? -x : x) * std::cos(D * dtr) - y * std::sin(D * dtr), 0, 1e-6);
+                        EXPECT_NEAR((sunset ? -x : x) * std::cos(D * dtr) - y * std::sin(D * dtr),
+                                    0, 1e-6);
                         EXPECT_LE(std::hypot(x, y), R * (1 + 2e-9));
                     } else {
                         // On the latitude's circle and on the terminator's half ellipse.

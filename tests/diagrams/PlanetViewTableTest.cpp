@@ -13,7 +13,9 @@ struct SolState {
     OrreluxModel m = OpenedModel();
     SolPosition planet;
 
-    explicit SolState(std::int64_t sol = 1) { planet = m.CalculateSolPosition(PlanetViewTab, 1000, sol); }
+    explicit SolState(std::int64_t sol = 1) {
+        planet = m.CalculateSolPosition(PlanetViewTab, 1000, sol);
+    }
 
     LatitudeValueTable Fill(std::int64_t mode) const {
         LatitudeValueTable t;
@@ -138,7 +140,8 @@ TEST(LatitudeValueTable, StarAboveAPole) {
             const double expected = lit ? Fr * s.m.Pi * std::sin(std::fabs(L) * s.m.DtR) : 0;
             EXPECT_NEAR(energy.DailyEnergyTable[i], expected, 1e-9 * Fr);
             const std::int64_t grey = energy.GreyLevelTable[i];
-            EXPECT_EQ(grey, std::min<std::int64_t>(255, std::int64_t(255 * energy.DailyEnergyTable[i] / 13600)));
+            EXPECT_EQ(grey, std::min<std::int64_t>(
+                                255, std::int64_t(255 * energy.DailyEnergyTable[i] / 13600)));
         }
         // Far above the white level at the lit pole: capped at 255.
         EXPECT_GT(energy.DailyEnergyTable[D > 0 ? 360 : 0], 2 * 13600);
@@ -169,37 +172,49 @@ TEST(LatitudeValueTable, EveryStepFollowsTheRules) {
             SCOPED_TRACE(i);
             const double L = static_cast<double>(i) / 2 - 90;
             double h;
-            if (i == 360) h = D <= 0 ? 0 : 24;
-            else if (i == 0) h = D >= 0 ? 0 : 24;
-            else if (D == 90) h = i <= 180 ? 0 : 24;
-            else if (D == -90) h = i >= 180 ? 0 : 24;
+            if (i == 360)
+                h = D <= 0 ? 0 : 24;
+            else if (i == 0)
+                h = D >= 0 ? 0 : 24;
+            else if (D == 90)
+                h = i <= 180 ? 0 : 24;
+            else if (D == -90)
+                h = i >= 180 ? 0 : 24;
             else {
                 const double x = -std::tan(L * dtr) * std::tan(D * dtr);
                 h = x < -1 ? 24 : x > 1 ? 0 : 2 * ((std::acos(x) / dtr) / 15);
             }
             EXPECT_NEAR(hours.DaylightHoursTable[i], h, 1e-9);
-            EXPECT_EQ(hours.GreyLevelTable[i], std::int64_t((255 * hours.DaylightHoursTable[i]) / 24));
+            EXPECT_EQ(hours.GreyLevelTable[i],
+                      std::int64_t((255 * hours.DaylightHoursTable[i]) / 24));
 
             double A = i < 180 ? (90 + L) - D : (90 - L) + D;
             if (A > 90) A = 180 - A;
             EXPECT_NEAR(noon.NoonAngleTable[i], A, 1e-9);
-            EXPECT_EQ(noon.GreyLevelTable[i], A > 0 ? std::int64_t((255 * noon.NoonAngleTable[i]) / 90) : 0);
+            EXPECT_EQ(noon.GreyLevelTable[i],
+                      A > 0 ? std::int64_t((255 * noon.NoonAngleTable[i]) / 90) : 0);
 
             const double sine = std::sin(A * dtr);
             EXPECT_NEAR(peak.NoonAngleTable[i], sine > 0 ? sine : 0, 1e-12);
-            EXPECT_EQ(peak.GreyLevelTable[i], sine > 0 ? std::int64_t(255 * peak.NoonAngleTable[i]) : 0);
+            EXPECT_EQ(peak.GreyLevelTable[i],
+                      sine > 0 ? std::int64_t(255 * peak.NoonAngleTable[i]) : 0);
 
             double q;
-            if (i == 0) q = D < 0 ? (-Fr * s.m.Pi) * std::sin(D * dtr) : 0;
-            else if (i == 360) q = D > 0 ? (Fr * s.m.Pi) * std::sin(D * dtr) : 0;
-            else if (D == -90) q = i < 180 ? (-Fr * s.m.Pi) * std::sin(L * dtr) : 0;
-            else if (D == 90) q = i > 180 ? (Fr * s.m.Pi) * std::sin(L * dtr) : 0;
+            if (i == 0)
+                q = D < 0 ? (-Fr * s.m.Pi) * std::sin(D * dtr) : 0;
+            else if (i == 360)
+                q = D > 0 ? (Fr * s.m.Pi) * std::sin(D * dtr) : 0;
+            else if (D == -90)
+                q = i < 180 ? (-Fr * s.m.Pi) * std::sin(L * dtr) : 0;
+            else if (D == 90)
+                q = i > 180 ? (Fr * s.m.Pi) * std::sin(L * dtr) : 0;
             else {
                 double x = -std::tan(L * dtr) * std::tan(D * dtr);
                 x = x < -1 ? -1 : x > 1 ? 1 : x;
                 const double ha = std::acos(x);
                 q = (std::cos(L * dtr) * std::cos(D * dtr) * std::sin(ha) +
-                     std::sin(L * dtr) * std::sin(D * dtr) * ha) * Fr;
+                     std::sin(L * dtr) * std::sin(D * dtr) * ha) *
+                    Fr;
             }
             EXPECT_NEAR(energy.DailyEnergyTable[i], q < 0 ? 0 : q, 1e-9 * Fr);
             EXPECT_GE(energy.DailyEnergyTable[i], 0);

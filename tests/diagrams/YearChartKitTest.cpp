@@ -66,8 +66,7 @@ TEST(YearChartKit, SolAxisOnTheExportPicture) {
     // Ticks below the bottom edge (the border's four lines come first).
     const auto lines = r.Find(GraphicsOp::DrawLine);
     ASSERT_EQ(lines.size(), 4u + 12u);
-    const std::vector<double> ticks = {81, 139, 192, 250, 306, 363,
-                                       420, 477, 535, 591, 649, 705};
+    const std::vector<double> ticks = {81, 139, 192, 250, 306, 363, 420, 477, 535, 591, 649, 705};
     std::vector<GraphicsCall> tickLines(lines.begin() + 4, lines.end());
     EXPECT_EQ(Xs(tickLines, 0), ticks);
     for (const auto& t : tickLines) {
@@ -143,7 +142,9 @@ TEST(YearChartKit, LatitudeAxisOnTheExportPicture) {
     const double expectedTicks[] = {80, 117, 155, 193};
     for (int k = 0; k < 19; ++k) {
         const auto& tick = lines[static_cast<std::size_t>(4 + k)];
-        if (k < 4) { EXPECT_EQ(tick.args[0], expectedTicks[k]); }
+        if (k < 4) {
+            EXPECT_EQ(tick.args[0], expectedTicks[k]);
+        }
         EXPECT_EQ(tick.args[0], std::trunc(k * 10 * f.xs + 80));
         EXPECT_EQ(strings[static_cast<std::size_t>(k)].text, QString::number(k * 10 - 90));
         EXPECT_EQ(strings[static_cast<std::size_t>(k)].args[0], tick.args[0] - 3);
@@ -202,12 +203,16 @@ TEST(YearChartKit, ValueAxisRows) {
             else
                 across.push_back(l.args[1]);
         }
-        if (!c.ticks.empty()) { EXPECT_EQ(ticks, c.ticks); }
+        if (!c.ticks.empty()) {
+            EXPECT_EQ(ticks, c.ticks);
+        }
         ASSERT_EQ(strings.size(), ticks.size());
         for (std::size_t k = 0; k < strings.size(); ++k) {
             EXPECT_EQ(strings[k].args[0], f.left - 25);
             EXPECT_EQ(strings[k].args[1], ticks[k] + 5);
-            if (!c.labels.empty()) { EXPECT_EQ(strings[k].text, U(c.labels[k])); }
+            if (!c.labels.empty()) {
+                EXPECT_EQ(strings[k].text, U(c.labels[k]));
+            }
         }
         if (c.zeroLine < 0) {
             EXPECT_TRUE(across.empty());
@@ -291,9 +296,9 @@ TEST(YearChartKit, ChartHeaderRowsAndOffsets) {
         double yearly, earth;
         const ValueAxisRow* axis;
     } cases[] = {
-        {0, 140, 140, &HoursAxis},   {1, 155, 155, &AngleAxis},   {2, 155, 155, &PercentAxis},
-        {3, 155, 155, &EnergyAxis},  {4, 200, 210, &HoursAxis},   {5, 215, 215, &AngleAxis},
-        {6, 225, 220, &PercentAxis}, {7, 220, 215, &EnergyAxis},  {8, 80, 80, &StarDistanceAxis},
+        {0, 140, 140, &HoursAxis},   {1, 155, 155, &AngleAxis},  {2, 155, 155, &PercentAxis},
+        {3, 155, 155, &EnergyAxis},  {4, 200, 210, &HoursAxis},  {5, 215, 215, &AngleAxis},
+        {6, 225, 220, &PercentAxis}, {7, 220, 215, &EnergyAxis}, {8, 80, 80, &StarDistanceAxis},
     };
     for (const auto& c : cases) {
         const ChartHeaderRow* row = ChartHeaderRowOf(c.chart);
@@ -341,45 +346,67 @@ TEST(YearChartKit, EachOperationLeavesTheSurfaceAsItSays) {
     static const double values[366] = {};
     static const double ranges[181] = {};
     const LeftCase cases[] = {
-        {"border", [](Graphics& g, ChartFrame& f, StringShape&, const OrreluxModel&) {
+        {"border",
+         [](Graphics& g, ChartFrame& f, StringShape&, const OrreluxModel&) {
              ChartFrameBorder(g, f);
-         }, kBlack, 1, nullptr, -1},
-        {"sol axis off", [](Graphics& g, ChartFrame& f, StringShape& s, const OrreluxModel& m) {
+         },
+         kBlack, 1, nullptr, -1},
+        {"sol axis off",
+         [](Graphics& g, ChartFrame& f, StringShape& s, const OrreluxModel& m) {
              SolAxis(g, f, SeasonLayer::Off, m, 4, s);
-         }, kBlack, 1, "Helvetica", 16},
-        {"sol axis on", [](Graphics& g, ChartFrame& f, StringShape& s, const OrreluxModel& m) {
+         },
+         kBlack, 1, "Helvetica", 16},
+        {"sol axis on",
+         [](Graphics& g, ChartFrame& f, StringShape& s, const OrreluxModel& m) {
              SolAxis(g, f, SeasonLayer::On, m, 4, s);
-         }, kBlack, 1, "Helvetica", 16},
-        {"month bands", [](Graphics& g, ChartFrame& f, StringShape&, const OrreluxModel&) {
-             MonthBands(g, f);
-         }, MonthBandColor, -1, nullptr, -1},
-        {"latitude axis", [](Graphics& g, ChartFrame& f, StringShape&, const OrreluxModel&) {
-             LatitudeAxis(g, f);
-         }, kBlack, 1, "Helvetica", 16},
-        {"value axis", [](Graphics& g, ChartFrame& f, StringShape&, const OrreluxModel&) {
+         },
+         kBlack, 1, "Helvetica", 16},
+        {"month bands",
+         [](Graphics& g, ChartFrame& f, StringShape&, const OrreluxModel&) { MonthBands(g, f); },
+         MonthBandColor, -1, nullptr, -1},
+        {"latitude axis",
+         [](Graphics& g, ChartFrame& f, StringShape&, const OrreluxModel&) { LatitudeAxis(g, f); },
+         kBlack, 1, "Helvetica", 16},
+        {"value axis",
+         [](Graphics& g, ChartFrame& f, StringShape&, const OrreluxModel&) {
              ValueAxis(g, f, AngleAxis);
-         }, kBlack, 1, "Helvetica", 14},
-        {"axis title", [](Graphics& g, ChartFrame& f, StringShape& s, const OrreluxModel&) {
+         },
+         kBlack, 1, "Helvetica", 14},
+        {"axis title",
+         [](Graphics& g, ChartFrame& f, StringShape& s, const OrreluxModel&) {
              VerticalAxisTitle(g, f, s, U("t"));
-         }, QColor(), -1, nullptr, -1},
-        {"header", [](Graphics& g, ChartFrame& f, StringShape& s, const OrreluxModel&) {
+         },
+         QColor(), -1, nullptr, -1},
+        {"header",
+         [](Graphics& g, ChartFrame& f, StringShape& s, const OrreluxModel&) {
              ChartHeader(g, f, s, *ChartHeaderRowOf(3), TrendDiagram::YearlyTrends);
-         }, kBlack, 1, "Helvetica", 16},
-        {"markers", [](Graphics& g, ChartFrame& f, StringShape&, const OrreluxModel& m) {
+         },
+         kBlack, 1, "Helvetica", 16},
+        {"markers",
+         [](Graphics& g, ChartFrame& f, StringShape&, const OrreluxModel& m) {
              SeasonMarkers(g, f, m);
-         }, SeasonColor, 2, nullptr, -1},
-        {"band labels", [](Graphics& g, ChartFrame& f, StringShape& s, const OrreluxModel& m) {
+         },
+         SeasonColor, 2, nullptr, -1},
+        {"band labels",
+         [](Graphics& g, ChartFrame& f, StringShape& s, const OrreluxModel& m) {
              SeasonBandLabels(g, f, s, m, 4);
-         }, QColor(), -1, nullptr, -1},
-        {"year curve", [](Graphics& g, ChartFrame& f, StringShape&, const OrreluxModel&) {
+         },
+         QColor(), -1, nullptr, -1},
+        {"year curve",
+         [](Graphics& g, ChartFrame& f, StringShape&, const OrreluxModel&) {
              YearCurve(g, f, values);
-         }, QColor(), -1, nullptr, -1},
-        {"range curve", [](Graphics& g, ChartFrame& f, StringShape&, const OrreluxModel&) {
+         },
+         QColor(), -1, nullptr, -1},
+        {"range curve",
+         [](Graphics& g, ChartFrame& f, StringShape&, const OrreluxModel&) {
              RangeCurve(g, f, ranges);
-         }, QColor(), -1, nullptr, -1},
-        {"distance curve", [](Graphics& g, ChartFrame& f, StringShape&, const OrreluxModel& m) {
+         },
+         QColor(), -1, nullptr, -1},
+        {"distance curve",
+         [](Graphics& g, ChartFrame& f, StringShape&, const OrreluxModel& m) {
              DistanceCurve(g, f, m.rDistance);
-         }, QColor(), -1, nullptr, -1},
+         },
+         QColor(), -1, nullptr, -1},
     };
     const QColor startColor(1, 2, 3);
     for (const LeftCase& c : cases) {
@@ -495,7 +522,9 @@ TEST(YearChartKit, YearCurveRunsAcrossTheFrameOnWholePixels) {
     EXPECT_EQ(lines.back().args[3], 70);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         for (double a : lines[k].args) EXPECT_EQ(a, std::trunc(a));
-        if (k > 0) { EXPECT_EQ(lines[k].args[0], lines[k - 1].args[2]); }
+        if (k > 0) {
+            EXPECT_EQ(lines[k].args[0], lines[k - 1].args[2]);
+        }
     }
 }
 

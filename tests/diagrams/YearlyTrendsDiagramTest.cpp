@@ -65,7 +65,7 @@ TEST_F(YearlyTrends, LatitudeControlsFollowTheChart) {
     const struct {
         TrendVariable chart;
         ControlVisibility rule;
-    } cases[] = {{0, ControlVisibility::Show}, {3, ControlVisibility::Show},
+    } cases[] = {{0, ControlVisibility::Show},  {3, ControlVisibility::Show},
                  {-1, ControlVisibility::Show}, {4, ControlVisibility::Hide},
                  {7, ControlVisibility::Hide},  {8, ControlVisibility::Hide},
                  {9, ControlVisibility::Hide}};
@@ -144,9 +144,8 @@ TEST_F(YearlyTrends, YearChartSeriesWithTheStartingParameters) {
         double red, blue;
         double tolerance;
     } cases[] = {
-        {0, 1, 8.639, 15.361, 5e-4},   {0, 172, 15.436, 8.564, 5e-4},
-        {0, 355, 8.564, 15.436, 5e-4}, {1, 172, 68.5, 21.5, 5e-3},
-        {1, 355, 21.5, 68.5, 5e-3},    {2, 172, 93.04, 36.65, 5e-3},
+        {0, 1, 8.639, 15.361, 5e-4},   {0, 172, 15.436, 8.564, 5e-4}, {0, 355, 8.564, 15.436, 5e-4},
+        {1, 172, 68.5, 21.5, 5e-3},    {1, 355, 21.5, 68.5, 5e-3},    {2, 172, 93.04, 36.65, 5e-3},
         {3, 172, 11.661, 2.708, 5e-4}, {3, 355, 2.892, 12.456, 5e-4},
     };
     for (const auto& c : cases) {
@@ -199,7 +198,7 @@ TEST_F(YearlyTrends, YearChartOnTheCanvasAndSpecialLatitudes) {
     const auto red = canvas.Find(GraphicsOp::DrawLine, kRed);
     const auto blue = canvas.Find(GraphicsOp::DrawLine, kBlue);
     ASSERT_EQ(red.size(), 364u);
-    for (const auto& l : red) EXPECT_EQ(l.args[1], 326);  // 12 hours
+    for (const auto& l : red) EXPECT_EQ(l.args[1], 326);   // 12 hours
     for (const auto& l : blue) EXPECT_EQ(l.args[1], 583);  // 0 hours on the bottom edge
     EXPECT_EQ(red.front().args[0], 70);
     EXPECT_EQ(red.back().args[2], 665);

@@ -51,8 +51,9 @@ TEST(DiagramExport, ReportsTheOutcomeAndReturnsTrueEitherWay) {
     EXPECT_TRUE(SaveDiagram(drawing, CR, cancelled.steps()));
     ASSERT_EQ(cancelled.messages.size(), 1u);
     const QString text = cancelled.messages[0];
-    EXPECT_EQ(text, "Picture was not saved\r\rIf using PC and image not saved, check that have a "
-                    "recent version of QuickTime.  If not, save as BMP file.");
+    EXPECT_EQ(text,
+              "Picture was not saved\r\rIf using PC and image not saved, check that have a "
+              "recent version of QuickTime.  If not, save as BMP file.");
     EXPECT_EQ(text.count(QChar(13)), 2);
     EXPECT_EQ(draws, 2);
 }
@@ -85,7 +86,8 @@ TEST(DiagramExport, SavedPicturesReadBackInEachType) {
     }
     // A name with a suffix of its own keeps it; an unwritable place is not saved.
     EXPECT_EQ(WithPictureSuffix("orbit.bmp", PictureFileTypes()[0]), "orbit.bmp");
-    EXPECT_FALSE(WritePicture(picture, dir.filePath("missing/folder/x.png"), PictureFileTypes()[0]));
+    EXPECT_FALSE(
+        WritePicture(picture, dir.filePath("missing/folder/x.png"), PictureFileTypes()[0]));
     EXPECT_FALSE(WritePicture(picture, QString(), PictureFileTypes()[0]));
 }
 

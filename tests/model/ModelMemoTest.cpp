@@ -87,8 +87,8 @@ TEST(ProjectLatitudeCircle, OutOfRangeTabOrViewRunsTheStepsAsTheyAre) {
     plain.CalculateLatidueCircleParameters(1, 75, 45, ViewFromAbove);
     plain.CalculateEllipse();
     plain.RotateEllipse(1, ViewFromAbove);
-    for (auto [tab, view] : {std::pair<std::int64_t, std::int64_t>{1, 3}, {0, ViewFromAbove},
-                             {7, ViewFromSide}}) {
+    for (auto [tab, view] :
+         {std::pair<std::int64_t, std::int64_t>{1, 3}, {0, ViewFromAbove}, {7, ViewFromSide}}) {
         memo.ProjectLatitudeCircle(tab, 10, 20, view);
         plain.CalculateLatidueCircleParameters(tab, 10, 20, view);
         plain.CalculateEllipse();
@@ -121,7 +121,8 @@ TEST(UpdateYearOfDeclinations, ComputesAgainWheneverTheTabOrAParameterChanged) {
     const Change changes[] = {
         {"first", 1, [](OrreluxModel&) {}},
         {"again", 1, [](OrreluxModel&) {}},
-        {"eccentricity", 1, [](OrreluxModel& x) { x.UpdateVariableOutput(1, EccentricityKind, 300); }},
+        {"eccentricity", 1,
+         [](OrreluxModel& x) { x.UpdateVariableOutput(1, EccentricityKind, 300); }},
         {"obliquity", 1, [](OrreluxModel& x) { x.UpdateVariableOutput(1, ObliquityKind, 0); }},
         {"precession", 1, [](OrreluxModel& x) { x.UpdateVariableOutput(1, PrecessionKind, 0); }},
         {"other tab", 2, [](OrreluxModel&) {}},

@@ -9,7 +9,6 @@
 
 using namespace orrelux;
 
-
 TEST(ModelState, StartsEmptyAndTheOpeningStepSetsTabDefaults) {
     OrreluxModel fresh;
     EXPECT_EQ(fresh.Pi, 0.0);
@@ -72,23 +71,16 @@ TEST_P(UpdateVariableOutputTest, StoresValueAndDisplayString) {
 
 INSTANTIATE_TEST_SUITE_P(
     ScrollUnits, UpdateVariableOutputTest,
-    ::testing::Values(ConversionCase{0, 270, 45, "45.0\u00BAN"},
-                      ConversionCase{0, 90, -45, "45.0\u00BAS"},
-                      ConversionCase{0, 180, 0, "0\u00BA"},
-                      ConversionCase{0, 0, -90, "90.0\u00BAS"},
-                      ConversionCase{0, 360, 90, "90.0\u00BAN"},
-                      ConversionCase{0, 181, 0.5, "0.5\u00BAN"},
-                      ConversionCase{0, 179, -0.5, "0.5\u00BAS"},
-                      ConversionCase{1, 47, 23.5, "23.5\u00BA"},
-                      ConversionCase{1, 180, 90, "90.0\u00BA"},
-                      ConversionCase{1, 0, 0, "0.0\u00BA"},
-                      ConversionCase{2, 17, 0.017, "0.017"},
-                      ConversionCase{2, 0, 0, "0.000"},
-                      ConversionCase{2, 100, 0.1, "0.100"},
-                      ConversionCase{2, 300, 0.3, "0.300"},
-                      ConversionCase{3, 256, 256, "256\u00BA"},
-                      ConversionCase{3, 360, 360, "360\u00BA"},
-                      ConversionCase{3, 0, 0, "0\u00BA"}));
+    ::testing::Values(
+        ConversionCase{0, 270, 45, "45.0\u00BAN"}, ConversionCase{0, 90, -45, "45.0\u00BAS"},
+        ConversionCase{0, 180, 0, "0\u00BA"}, ConversionCase{0, 0, -90, "90.0\u00BAS"},
+        ConversionCase{0, 360, 90, "90.0\u00BAN"}, ConversionCase{0, 181, 0.5, "0.5\u00BAN"},
+        ConversionCase{0, 179, -0.5, "0.5\u00BAS"}, ConversionCase{1, 47, 23.5, "23.5\u00BA"},
+        ConversionCase{1, 180, 90, "90.0\u00BA"}, ConversionCase{1, 0, 0, "0.0\u00BA"},
+        ConversionCase{2, 17, 0.017, "0.017"}, ConversionCase{2, 0, 0, "0.000"},
+        ConversionCase{2, 100, 0.1, "0.100"}, ConversionCase{2, 300, 0.3, "0.300"},
+        ConversionCase{3, 256, 256, "256\u00BA"}, ConversionCase{3, 360, 360, "360\u00BA"},
+        ConversionCase{3, 0, 0, "0\u00BA"}));
 
 TEST(UpdateVariableOutput, IgnoresUnknownKindsAndTabs) {
     for (auto [tab, kind] : {std::pair<std::int64_t, std::int64_t>{2, 4},
@@ -125,20 +117,20 @@ TEST_P(FormatNumberTest, RendersPattern) {
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, FormatNumberTest,
-    ::testing::Values(
-        FormatCase{45, "#.0", "45.0"}, FormatCase{0.5, "#.0", "0.5"},
-        FormatCase{0, "#.0", "0.0"}, FormatCase{23.5, "-##.0", "23.5"},
-        FormatCase{-23.07, "-##.0", "-23.1"}, FormatCase{0, "-##.0", "0.0"},
-        FormatCase{0.017, "0.##0", "0.017"}, FormatCase{0, "0.##0", "0.000"},
-        FormatCase{0.983, "#.##0", "0.983"}, FormatCase{1.0169, "#.##0", "1.017"},
-        FormatCase{256, "###", "256"}, FormatCase{0, "###", "0"},
-        FormatCase{-23.069, "-##.#0", "-23.07"}, FormatCase{5, "-##.#0", "5.00"},
-        FormatCase{12.5, "##.#", "12.5"}, FormatCase{12, "##.#", "12"},
-        FormatCase{-3.25, "-##.#", "-3.3"}, FormatCase{-0.01, "-##.#", "0"}, FormatCase{0.0125, "#.##0", "0.013"},
-        FormatCase{2.675, "-##.#0", "2.68"},
-        FormatCase{0.04, "##.#", "0"}, FormatCase{12345, "##,###", "12,345"},
-        FormatCase{999, "##,###", "999"}, FormatCase{1234567.4, "##,###", "1,234,567"},
-        FormatCase{-1500, "##,###", "-1,500"}, FormatCase{99.96, "#.0", "100.0"}));
+    ::testing::Values(FormatCase{45, "#.0", "45.0"}, FormatCase{0.5, "#.0", "0.5"},
+                      FormatCase{0, "#.0", "0.0"}, FormatCase{23.5, "-##.0", "23.5"},
+                      FormatCase{-23.07, "-##.0", "-23.1"}, FormatCase{0, "-##.0", "0.0"},
+                      FormatCase{0.017, "0.##0", "0.017"}, FormatCase{0, "0.##0", "0.000"},
+                      FormatCase{0.983, "#.##0", "0.983"}, FormatCase{1.0169, "#.##0", "1.017"},
+                      FormatCase{256, "###", "256"}, FormatCase{0, "###", "0"},
+                      FormatCase{-23.069, "-##.#0", "-23.07"}, FormatCase{5, "-##.#0", "5.00"},
+                      FormatCase{12.5, "##.#", "12.5"}, FormatCase{12, "##.#", "12"},
+                      FormatCase{-3.25, "-##.#", "-3.3"}, FormatCase{-0.01, "-##.#", "0"},
+                      FormatCase{0.0125, "#.##0", "0.013"}, FormatCase{2.675, "-##.#0", "2.68"},
+                      FormatCase{0.04, "##.#", "0"}, FormatCase{12345, "##,###", "12,345"},
+                      FormatCase{999, "##,###", "999"},
+                      FormatCase{1234567.4, "##,###", "1,234,567"},
+                      FormatCase{-1500, "##,###", "-1,500"}, FormatCase{99.96, "#.0", "100.0"}));
 
 TEST(FormatNumber, NonFiniteValuesGivePlainText) {
     EXPECT_EQ(FormatNumber(std::nan(""), "#.0"), "NaN");
@@ -245,14 +237,13 @@ TEST_P(YearOfDeclinationsTest, SolsticesEquinoxesAndSeasons) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, YearOfDeclinationsTest,
-    ::testing::Values(
-        YearCase{"Starting", 47, 17, 256, 80, 172, 265, 355, 92, 93, 90, 90},
-        YearCase{"Circular", 47, 0, 256, 81, 172, 264, 355, 91, 92, 91, 91},
-        YearCase{"Precession0", 47, 17, 0, 186, 279, 4, 94, 93, 90, 90, 92},
-        YearCase{"Precession360", 47, 17, 360, 187, 279, 4, 94, 92, 90, 90, 93},
-        YearCase{"Eccentric", 47, 300, 256, 64, 167, 281, 359, 103, 114, 78, 70},
-        YearCase{"Obliquity90", 180, 17, 256, 80, 172, 265, 355, 92, 93, 90, 90},
-        YearCase{"Obliquity0", 0, 17, 256, -999, 1, 365, 1, 1000, 364, 1, -635}),
+    ::testing::Values(YearCase{"Starting", 47, 17, 256, 80, 172, 265, 355, 92, 93, 90, 90},
+                      YearCase{"Circular", 47, 0, 256, 81, 172, 264, 355, 91, 92, 91, 91},
+                      YearCase{"Precession0", 47, 17, 0, 186, 279, 4, 94, 93, 90, 90, 92},
+                      YearCase{"Precession360", 47, 17, 360, 187, 279, 4, 94, 92, 90, 90, 93},
+                      YearCase{"Eccentric", 47, 300, 256, 64, 167, 281, 359, 103, 114, 78, 70},
+                      YearCase{"Obliquity90", 180, 17, 256, 80, 172, 265, 355, 92, 93, 90, 90},
+                      YearCase{"Obliquity0", 0, 17, 256, -999, 1, 365, 1, 1000, 364, 1, -635}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(YearOfDeclinations, Distances) {
@@ -350,21 +341,20 @@ TEST_P(LatitudeCircleAmountTest, Threshold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, LatitudeCircleAmountTest,
-    ::testing::Values(
-        AmountCase{0, 47, 256, 43.5, 100}, AmountCase{0, 47, 256, 43.0, 5},
-        AmountCase{0, 47, 256, 0, 50}, AmountCase{0, 47, 256, -7.0, 5},
-        AmountCase{0, 47, 256, -7.5, 0}, AmountCase{0, 0, 256, 0, 100},
-        AmountCase{0, 0, 256, 20, 100}, AmountCase{0, 0, 256, 19.5, 5},
-        AmountCase{0, 0, 256, -0.5, 0}, AmountCase{2, 47, 256, -43.5, 100},
-        AmountCase{2, 47, 256, -43.0, 5}, AmountCase{2, 47, 256, 0, 50},
-        AmountCase{2, 47, 256, 7.0, 5}, AmountCase{2, 47, 256, 7.5, 0},
-        AmountCase{1, 47, 256, -84.5, 0}, AmountCase{1, 47, 256, -84.0, 5},
-        AmountCase{1, 47, 256, 85, 5}, AmountCase{1, 47, 0, 67, 0},
-        AmountCase{1, 47, 0, 66, 5}, AmountCase{1, 47, 0, -80, 5},
-        AmountCase{1, 47, 360, 67, 0}, AmountCase{1, 47, 360, 66, 5},
-        AmountCase{1, 47, 180, -67, 0}, AmountCase{1, 47, 180, -66, 5},
-        AmountCase{1, 47, 90, 89, 5}, AmountCase{1, 47, 270, -89, 5},
-        AmountCase{1, 0, 0, 80, 5}));
+    ::testing::Values(AmountCase{0, 47, 256, 43.5, 100}, AmountCase{0, 47, 256, 43.0, 5},
+                      AmountCase{0, 47, 256, 0, 50}, AmountCase{0, 47, 256, -7.0, 5},
+                      AmountCase{0, 47, 256, -7.5, 0}, AmountCase{0, 0, 256, 0, 100},
+                      AmountCase{0, 0, 256, 20, 100}, AmountCase{0, 0, 256, 19.5, 5},
+                      AmountCase{0, 0, 256, -0.5, 0}, AmountCase{2, 47, 256, -43.5, 100},
+                      AmountCase{2, 47, 256, -43.0, 5}, AmountCase{2, 47, 256, 0, 50},
+                      AmountCase{2, 47, 256, 7.0, 5}, AmountCase{2, 47, 256, 7.5, 0},
+                      AmountCase{1, 47, 256, -84.5, 0}, AmountCase{1, 47, 256, -84.0, 5},
+                      AmountCase{1, 47, 256, 85, 5}, AmountCase{1, 47, 0, 67, 0},
+                      AmountCase{1, 47, 0, 66, 5}, AmountCase{1, 47, 0, -80, 5},
+                      AmountCase{1, 47, 360, 67, 0}, AmountCase{1, 47, 360, 66, 5},
+                      AmountCase{1, 47, 180, -67, 0}, AmountCase{1, 47, 180, -66, 5},
+                      AmountCase{1, 47, 90, 89, 5}, AmountCase{1, 47, 270, -89, 5},
+                      AmountCase{1, 0, 0, 80, 5}));
 
 TEST(LatitudeCircles, SideViewAtPrecessionZeroLeavesPointsUnturned) {
     OrreluxModel m = OpenedModel();

@@ -62,13 +62,10 @@ TEST(SolarQuantities, NoonAngleBeforeAndAfterTheClip) {
 TEST(SolarQuantities, PolesAndAStarOverAPoleUseTheWholeSolOfSunshine) {
     // A pole in polar day and the star over a pole: F × pi × sin(elevation).
     const double Pi = 3.141592654;
-    EXPECT_DOUBLE_EQ(DailySolarEnergyWh(90, 23.5, F0),
-                     std::sin(23.5 * SolarDtR) * (F0 * Pi));
-    EXPECT_DOUBLE_EQ(DailySolarEnergyWh(-90, -23.5, F0),
-                     std::sin(-23.5 * SolarDtR) * ((-F0) * Pi));
+    EXPECT_DOUBLE_EQ(DailySolarEnergyWh(90, 23.5, F0), std::sin(23.5 * SolarDtR) * (F0 * Pi));
+    EXPECT_DOUBLE_EQ(DailySolarEnergyWh(-90, -23.5, F0), std::sin(-23.5 * SolarDtR) * ((-F0) * Pi));
     EXPECT_DOUBLE_EQ(DailySolarEnergyWh(30, 90, F0), std::sin(30 * SolarDtR) * (F0 * Pi));
-    EXPECT_DOUBLE_EQ(DailySolarEnergyWh(-30, -90, F0),
-                     std::sin(-30 * SolarDtR) * ((-F0) * Pi));
+    EXPECT_DOUBLE_EQ(DailySolarEnergyWh(-30, -90, F0), std::sin(-30 * SolarDtR) * ((-F0) * Pi));
     EXPECT_EQ(DailySolarEnergyWh(-30, 90, F0), 0);
     EXPECT_EQ(DaylightHours(30, 90), 24);
     EXPECT_EQ(DaylightHours(-30, 90), 0);
@@ -87,8 +84,10 @@ TEST(SolarQuantities, StarFluxOverTheYear) {
         int sol;
         double flux;
     } cases[] = {
-        {0.017, 4, 10807.44}, {0.017, 186, 10096.91},
-        {0.3, 4, 21312.47},   {0.3, 186, 6179.46},
+        {0.017, 4, 10807.44},
+        {0.017, 186, 10096.91},
+        {0.3, 4, 21312.47},
+        {0.3, 186, 6179.46},
     };
     for (const FluxCase& c : cases) {
         const double a = 1, cf = c.e * a, b = std::sqrt((1 - c.e * c.e) * (a * a));
@@ -99,9 +98,7 @@ TEST(SolarQuantities, StarFluxOverTheYear) {
         EXPECT_NEAR(StarFlux(SolOrbitAngle(sol, TenDigitPi), 1, 1, 0), F0, 0.005) << sol;
 }
 
-TEST(SolarQuantities, UseTheProgramsTenDigitPi) {
-    EXPECT_EQ(SolarDtR, OpenedModel().DtR);
-}
+TEST(SolarQuantities, UseTheProgramsTenDigitPi) { EXPECT_EQ(SolarDtR, OpenedModel().DtR); }
 
 TEST(SolarQuantities, PrecomputedTrigonometryGivesTheSameBits) {
     // Half-degree latitudes against special declinations and a whole year of

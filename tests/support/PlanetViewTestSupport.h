@@ -87,15 +87,14 @@ inline long FirstUnsoundCall(const std::vector<GraphicsCall>& calls) {
         for (double a : c.args)
             if (!std::isfinite(a)) return static_cast<long>(k);
         switch (c.op) {
-        case GraphicsOp::FillOval:
-        case GraphicsOp::DrawOval:
-        case GraphicsOp::FillRect:
-        case GraphicsOp::DrawRect:
-        case GraphicsOp::DrawArc:
-            if (c.args[2] < 0 || c.args[3] < 0) return static_cast<long>(k);
-            break;
-        default:
-            break;
+            case GraphicsOp::FillOval:
+            case GraphicsOp::DrawOval:
+            case GraphicsOp::FillRect:
+            case GraphicsOp::DrawRect:
+            case GraphicsOp::DrawArc:
+                if (c.args[2] < 0 || c.args[3] < 0) return static_cast<long>(k);
+                break;
+            default: break;
         }
     }
     return -1;

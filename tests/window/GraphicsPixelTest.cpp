@@ -32,7 +32,9 @@ struct Surface {
     std::unique_ptr<Graphics> g;
 };
 
-bool isWhite(const QImage& image, int x, int y) { return image.pixelColor(x, y) == QColor(Qt::white); }
+bool isWhite(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y) == QColor(Qt::white);
+}
 
 // The rectangle of non-white pixels.
 QRect inkBox(const QImage& image) {

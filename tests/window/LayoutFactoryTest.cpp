@@ -65,76 +65,76 @@ TEST(ControlFactory, EveryControlTakesItsStartingProperties) {
         EXPECT_FALSE(w->isHidden()) << r.name;
         EXPECT_TRUE(w->isEnabled()) << r.name;
         switch (r.controlClass) {
-        case ControlClass::Canvas:
-            EXPECT_NE(qobject_cast<Canvas*>(w), nullptr) << r.name;
-            EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << r.name;
-            break;
-        case ControlClass::ScrollBar: {
-            auto* bar = qobject_cast<QScrollBar*>(w);
-            ASSERT_NE(bar, nullptr) << r.name;
-            ExpectRange(*bar, r);
-            break;
-        }
-        case ControlClass::Slider: {
-            auto* slider = qobject_cast<QSlider*>(w);
-            ASSERT_NE(slider, nullptr) << r.name;
-            ExpectRange(*slider, r);
-            EXPECT_EQ(slider->tickPosition(), QSlider::NoTicks);
-            break;
-        }
-        case ControlClass::Label: {
-            auto* label = qobject_cast<QLabel*>(w);
-            ASSERT_NE(label, nullptr) << r.name;
-            EXPECT_EQ(label->text(), Q(r.text)) << r.name;
-            const Qt::Alignment h = label->alignment() & Qt::AlignHorizontal_Mask;
-            const Qt::Alignment expected = r.textAlign == 1   ? Qt::AlignHCenter
-                                           : r.textAlign == 2 ? Qt::AlignRight
-                                                              : Qt::AlignLeft;
-            EXPECT_EQ(h, expected) << r.name;
-            EXPECT_EQ(label->wordWrap(), r.multiline) << r.name;
-            EXPECT_EQ(label->palette().color(QPalette::WindowText), Color(r.textColor)) << r.name;
-            ExpectFont(label->font(), r);
-            break;
-        }
-        case ControlClass::PopupMenu: {
-            auto* menu = qobject_cast<QComboBox*>(w);
-            ASSERT_NE(menu, nullptr) << r.name;
-            ASSERT_EQ(menu->count(), static_cast<int>(r.items.size())) << r.name;
-            for (int i = 0; i < menu->count(); ++i)
-                EXPECT_EQ(menu->itemText(i), Q(r.items[static_cast<size_t>(i)])) << r.name;
-            EXPECT_EQ(menu->currentIndex(), 0) << r.name;
-            ExpectFont(menu->font(), r);
-            break;
-        }
-        case ControlClass::CheckBox: {
-            auto* box = qobject_cast<QCheckBox*>(w);
-            ASSERT_NE(box, nullptr) << r.name;
-            EXPECT_EQ(box->text(), Q(r.text)) << r.name;
-            EXPECT_EQ(box->isChecked(), r.checked) << r.name;
-            ExpectFont(box->font(), r);
-            break;
-        }
-        case ControlClass::PushButton: {
-            auto* button = qobject_cast<QPushButton*>(w);
-            ASSERT_NE(button, nullptr) << r.name;
-            EXPECT_EQ(button->text(), QString("Reset to Earth's Orbit"));
-            EXPECT_FALSE(button->isDefault());
-            ExpectFont(button->font(), r);
-            break;
-        }
-        case ControlClass::TextArea: {
-            auto* area = qobject_cast<QTextEdit*>(w);
-            ASSERT_NE(area, nullptr) << r.name;
-            EXPECT_TRUE(area->toPlainText().isEmpty()) << r.name;
-            EXPECT_FALSE(area->isReadOnly()) << r.name;
-            EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-            EXPECT_EQ(area->palette().color(QPalette::Base), QColor(255, 255, 255));
-            EXPECT_TRUE(area->tabChangesFocus());
-            ExpectFont(area->font(), r);
-            break;
-        }
-        case ControlClass::TabPanel:
-            break;
+            case ControlClass::Canvas:
+                EXPECT_NE(qobject_cast<Canvas*>(w), nullptr) << r.name;
+                EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << r.name;
+                break;
+            case ControlClass::ScrollBar: {
+                auto* bar = qobject_cast<QScrollBar*>(w);
+                ASSERT_NE(bar, nullptr) << r.name;
+                ExpectRange(*bar, r);
+                break;
+            }
+            case ControlClass::Slider: {
+                auto* slider = qobject_cast<QSlider*>(w);
+                ASSERT_NE(slider, nullptr) << r.name;
+                ExpectRange(*slider, r);
+                EXPECT_EQ(slider->tickPosition(), QSlider::NoTicks);
+                break;
+            }
+            case ControlClass::Label: {
+                auto* label = qobject_cast<QLabel*>(w);
+                ASSERT_NE(label, nullptr) << r.name;
+                EXPECT_EQ(label->text(), Q(r.text)) << r.name;
+                const Qt::Alignment h = label->alignment() & Qt::AlignHorizontal_Mask;
+                const Qt::Alignment expected = r.textAlign == 1   ? Qt::AlignHCenter
+                                               : r.textAlign == 2 ? Qt::AlignRight
+                                                                  : Qt::AlignLeft;
+                EXPECT_EQ(h, expected) << r.name;
+                EXPECT_EQ(label->wordWrap(), r.multiline) << r.name;
+                EXPECT_EQ(label->palette().color(QPalette::WindowText), Color(r.textColor))
+                    << r.name;
+                ExpectFont(label->font(), r);
+                break;
+            }
+            case ControlClass::PopupMenu: {
+                auto* menu = qobject_cast<QComboBox*>(w);
+                ASSERT_NE(menu, nullptr) << r.name;
+                ASSERT_EQ(menu->count(), static_cast<int>(r.items.size())) << r.name;
+                for (int i = 0; i < menu->count(); ++i)
+                    EXPECT_EQ(menu->itemText(i), Q(r.items[static_cast<size_t>(i)])) << r.name;
+                EXPECT_EQ(menu->currentIndex(), 0) << r.name;
+                ExpectFont(menu->font(), r);
+                break;
+            }
+            case ControlClass::CheckBox: {
+                auto* box = qobject_cast<QCheckBox*>(w);
+                ASSERT_NE(box, nullptr) << r.name;
+                EXPECT_EQ(box->text(), Q(r.text)) << r.name;
+                EXPECT_EQ(box->isChecked(), r.checked) << r.name;
+                ExpectFont(box->font(), r);
+                break;
+            }
+            case ControlClass::PushButton: {
+                auto* button = qobject_cast<QPushButton*>(w);
+                ASSERT_NE(button, nullptr) << r.name;
+                EXPECT_EQ(button->text(), QString("Reset to Earth's Orbit"));
+                EXPECT_FALSE(button->isDefault());
+                ExpectFont(button->font(), r);
+                break;
+            }
+            case ControlClass::TextArea: {
+                auto* area = qobject_cast<QTextEdit*>(w);
+                ASSERT_NE(area, nullptr) << r.name;
+                EXPECT_TRUE(area->toPlainText().isEmpty()) << r.name;
+                EXPECT_FALSE(area->isReadOnly()) << r.name;
+                EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+                EXPECT_EQ(area->palette().color(QPalette::Base), QColor(255, 255, 255));
+                EXPECT_TRUE(area->tabChangesFocus());
+                ExpectFont(area->font(), r);
+                break;
+            }
+            case ControlClass::TabPanel: break;
         }
     }
 }
@@ -213,8 +213,7 @@ protected:
                 if (r.page != page) continue;
                 auto* w = panel_->findChild<QWidget*>(Q(r.name));
                 ASSERT_NE(w, nullptr) << r.name;
-                const Rect a = AnchoredRect(DesignRect(r), r.locks,
-                                            content.width() - DesignWidth,
+                const Rect a = AnchoredRect(DesignRect(r), r.locks, content.width() - DesignWidth,
                                             content.height() - DesignHeight);
                 const QRect onPanel(w->mapTo(panel_, QPoint(0, 0)), w->size());
                 EXPECT_EQ(onPanel, QRect(a.left, a.top, a.width, a.height))
@@ -250,14 +249,13 @@ TEST_F(AssembledWindow, ControlsFollowTheirAnchorsWhenResized) {
     ASSERT_EQ(panel_->size(), QSize(1024, 700));
     ExpectAnchored();
     auto* canvas = panel_->findChild<QWidget*>("PlanetOrbitCanvas");
-    EXPECT_EQ(QRect(canvas->mapTo(panel_, QPoint(0, 0)), canvas->size()),
-              QRect(20, 50, 800, 629));
+    EXPECT_EQ(QRect(canvas->mapTo(panel_, QPoint(0, 0)), canvas->size()), QRect(20, 50, 800, 629));
 }
 
 // Opaque check boxes fill with the page's colour, like the labels beside them.
 TEST_F(AssembledWindow, OpaqueCheckBoxesShowThePageColour) {
-    for (const char* name : {"ShowTimeCheckBox", "ReferenceLatitudesCheckBox",
-                             "OrbitPerpendicularCheckBox"}) {
+    for (const char* name :
+         {"ShowTimeCheckBox", "ReferenceLatitudesCheckBox", "OrbitPerpendicularCheckBox"}) {
         auto* box = panel_->findChild<QWidget*>(name);
         ASSERT_NE(box, nullptr) << name;
         ASSERT_TRUE(box->autoFillBackground()) << name;

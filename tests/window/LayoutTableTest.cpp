@@ -47,29 +47,53 @@ TEST(LayoutTable, ClassAndPageCounts) {
     }
     using C = ControlClass;
     const std::map<ControlClass, int> expectedClass{
-        {C::Canvas, 61}, {C::Label, 51},     {C::ScrollBar, 24}, {C::PopupMenu, 12},
-        {C::CheckBox, 6}, {C::PushButton, 5}, {C::TextArea, 5},  {C::Slider, 1},
-        {C::TabPanel, 1}};
+        {C::Canvas, 61},    {C::Label, 51},   {C::ScrollBar, 24},
+        {C::PopupMenu, 12}, {C::CheckBox, 6}, {C::PushButton, 5},
+        {C::TextArea, 5},   {C::Slider, 1},   {C::TabPanel, 1}};
     EXPECT_EQ(perClass, expectedClass);
 
     const std::map<int, std::map<ControlClass, int>> expectedPage{
         {NoPage, {{C::TabPanel, 1}}},
         {OverviewPage, {{C::Canvas, 2}, {C::PopupMenu, 1}}},
         {PlanetOrbitPage,
-         {{C::Canvas, 12}, {C::Label, 10}, {C::ScrollBar, 5}, {C::PopupMenu, 2},
-          {C::CheckBox, 2}, {C::TextArea, 1}, {C::PushButton, 1}}},
+         {{C::Canvas, 12},
+          {C::Label, 10},
+          {C::ScrollBar, 5},
+          {C::PopupMenu, 2},
+          {C::CheckBox, 2},
+          {C::TextArea, 1},
+          {C::PushButton, 1}}},
         {PlanetViewPage,
-         {{C::Canvas, 12}, {C::Label, 10}, {C::ScrollBar, 5}, {C::PopupMenu, 3},
-          {C::CheckBox, 2}, {C::TextArea, 1}, {C::PushButton, 1}}},
+         {{C::Canvas, 12},
+          {C::Label, 10},
+          {C::ScrollBar, 5},
+          {C::PopupMenu, 3},
+          {C::CheckBox, 2},
+          {C::TextArea, 1},
+          {C::PushButton, 1}}},
         {DailyTrendsPage,
-         {{C::Canvas, 12}, {C::Label, 13}, {C::ScrollBar, 5}, {C::PopupMenu, 2},
-          {C::CheckBox, 2}, {C::Slider, 1}, {C::TextArea, 1}, {C::PushButton, 1}}},
+         {{C::Canvas, 12},
+          {C::Label, 13},
+          {C::ScrollBar, 5},
+          {C::PopupMenu, 2},
+          {C::CheckBox, 2},
+          {C::Slider, 1},
+          {C::TextArea, 1},
+          {C::PushButton, 1}}},
         {YearlyTrendsPage,
-         {{C::Canvas, 12}, {C::Label, 10}, {C::ScrollBar, 5}, {C::PopupMenu, 2},
-          {C::TextArea, 1}, {C::PushButton, 1}}},
+         {{C::Canvas, 12},
+          {C::Label, 10},
+          {C::ScrollBar, 5},
+          {C::PopupMenu, 2},
+          {C::TextArea, 1},
+          {C::PushButton, 1}}},
         {EarthComparisonPage,
-         {{C::Canvas, 10}, {C::Label, 8}, {C::ScrollBar, 4}, {C::PopupMenu, 2},
-          {C::TextArea, 1}, {C::PushButton, 1}}},
+         {{C::Canvas, 10},
+          {C::Label, 8},
+          {C::ScrollBar, 4},
+          {C::PopupMenu, 2},
+          {C::TextArea, 1},
+          {C::PushButton, 1}}},
         {AboutPage, {{C::Canvas, 1}}}};
     EXPECT_EQ(perPage, expectedPage);
 }
@@ -105,34 +129,33 @@ TEST(LayoutTable, EventsFollowTheClassAndRoleOfEachControl) {
         if (!r.events.empty()) ++bound;
         for (EventKind e : r.events) EXPECT_TRUE(handlers.insert(HandlerName(r, e)).second);
         switch (r.controlClass) {
-        case ControlClass::Canvas:
-            if (r.name.starts_with("TavimoCanvas")) {
-                ++logos;
-                EXPECT_EQ(r.events, std::vector<E>{E::MouseDown}) << r.name;
-                EXPECT_TRUE(r.logoBackdrop) << r.name;
-            } else if (r.width == 20 && r.height == 20) {
-                ++stepBoxes;
-                EXPECT_EQ(r.events, (std::vector<E>{E::Paint, E::MouseDown})) << r.name;
-                EXPECT_FALSE(r.logoBackdrop) << r.name;
-            } else {
-                ++diagrams;
-                EXPECT_EQ(r.events, std::vector<E>{E::Paint}) << r.name;
-            }
-            EXPECT_FALSE(r.acceptFocus) << r.name;
-            break;
-        case ControlClass::ScrollBar:
-        case ControlClass::Slider:
-            EXPECT_EQ(r.events, std::vector<E>{E::ValueChanged}) << r.name;
-            break;
-        case ControlClass::PopupMenu:
-            EXPECT_EQ(r.events, std::vector<E>{E::Change}) << r.name;
-            break;
-        case ControlClass::CheckBox:
-        case ControlClass::PushButton:
-            EXPECT_EQ(r.events, std::vector<E>{E::Action}) << r.name;
-            break;
-        default:
-            EXPECT_TRUE(r.events.empty()) << r.name;
+            case ControlClass::Canvas:
+                if (r.name.starts_with("TavimoCanvas")) {
+                    ++logos;
+                    EXPECT_EQ(r.events, std::vector<E>{E::MouseDown}) << r.name;
+                    EXPECT_TRUE(r.logoBackdrop) << r.name;
+                } else if (r.width == 20 && r.height == 20) {
+                    ++stepBoxes;
+                    EXPECT_EQ(r.events, (std::vector<E>{E::Paint, E::MouseDown})) << r.name;
+                    EXPECT_FALSE(r.logoBackdrop) << r.name;
+                } else {
+                    ++diagrams;
+                    EXPECT_EQ(r.events, std::vector<E>{E::Paint}) << r.name;
+                }
+                EXPECT_FALSE(r.acceptFocus) << r.name;
+                break;
+            case ControlClass::ScrollBar:
+            case ControlClass::Slider:
+                EXPECT_EQ(r.events, std::vector<E>{E::ValueChanged}) << r.name;
+                break;
+            case ControlClass::PopupMenu:
+                EXPECT_EQ(r.events, std::vector<E>{E::Change}) << r.name;
+                break;
+            case ControlClass::CheckBox:
+            case ControlClass::PushButton:
+                EXPECT_EQ(r.events, std::vector<E>{E::Action}) << r.name;
+                break;
+            default: EXPECT_TRUE(r.events.empty()) << r.name;
         }
     }
     EXPECT_EQ(bindings, 157);
@@ -153,18 +176,30 @@ TEST(LayoutTable, ScrollBarRangesStartingValuesAndSteps) {
         int minimum, maximum, value, pageStep;
     };
     const Case cases[] = {
-        {"SolScrollBarA", 1, 365, 1, 15},         {"SolScrollBarB", 1, 365, 1, 15},
-        {"SolScrollBarC", 1, 365, 1, 15},         {"LatitudeScrollBarA", 0, 360, 270, 15},
-        {"LatitudeScrollBarB", 0, 360, 270, 10},  {"LatitudeScrollBarC", 0, 360, 270, 10},
-        {"LatitudeScrollBarE", 0, 360, 270, 20},  {"YearlyLatScrollBar1", 0, 360, 270, 10},
-        {"YearlyLatScrollBar2", 0, 360, 90, 10},  {"ObliquityScrollBarA", 0, 180, 47, 15},
-        {"ObliquityScrollBarB", 0, 180, 47, 10},  {"ObliquityScrollBarC", 0, 180, 47, 10},
-        {"ObliquityScrollBarD", 0, 180, 47, 10},  {"ObliquityScrollBarE", 0, 180, 47, 15},
-        {"EccentricityScrollBarA", 0, 300, 17, 20}, {"EccentricityScrollBarB", 0, 300, 17, 20},
-        {"EccentricityScrollBarC", 0, 300, 17, 10}, {"EccentricityScrollBarD", 0, 300, 17, 10},
-        {"EccentricityScrollBarE", 0, 300, 17, 15}, {"PrecessionScrollBarA", 0, 360, 256, 10},
-        {"PrecessionScrollBarB", 0, 360, 256, 10},  {"PrecessionScrollBarC", 0, 360, 256, 10},
-        {"PrecessionScrollBarD", 0, 360, 256, 10},  {"PrecessionScrollBarE", 0, 360, 256, 15},
+        {"SolScrollBarA", 1, 365, 1, 15},
+        {"SolScrollBarB", 1, 365, 1, 15},
+        {"SolScrollBarC", 1, 365, 1, 15},
+        {"LatitudeScrollBarA", 0, 360, 270, 15},
+        {"LatitudeScrollBarB", 0, 360, 270, 10},
+        {"LatitudeScrollBarC", 0, 360, 270, 10},
+        {"LatitudeScrollBarE", 0, 360, 270, 20},
+        {"YearlyLatScrollBar1", 0, 360, 270, 10},
+        {"YearlyLatScrollBar2", 0, 360, 90, 10},
+        {"ObliquityScrollBarA", 0, 180, 47, 15},
+        {"ObliquityScrollBarB", 0, 180, 47, 10},
+        {"ObliquityScrollBarC", 0, 180, 47, 10},
+        {"ObliquityScrollBarD", 0, 180, 47, 10},
+        {"ObliquityScrollBarE", 0, 180, 47, 15},
+        {"EccentricityScrollBarA", 0, 300, 17, 20},
+        {"EccentricityScrollBarB", 0, 300, 17, 20},
+        {"EccentricityScrollBarC", 0, 300, 17, 10},
+        {"EccentricityScrollBarD", 0, 300, 17, 10},
+        {"EccentricityScrollBarE", 0, 300, 17, 15},
+        {"PrecessionScrollBarA", 0, 360, 256, 10},
+        {"PrecessionScrollBarB", 0, 360, 256, 10},
+        {"PrecessionScrollBarC", 0, 360, 256, 10},
+        {"PrecessionScrollBarD", 0, 360, 256, 10},
+        {"PrecessionScrollBarE", 0, 360, 256, 15},
         {"SunSizeSlider", 0, 16, 10, 2},
     };
     for (const Case& c : cases) {
@@ -235,10 +270,10 @@ TEST(LayoutTable, ReadoutsAgreeWithTheirScrollBarsStartingValues) {
             OrreluxModel model;
             model.UpdateVariableOutput(p.tab, p.kind, bar.value);
             switch (p.kind) {
-            case LatitudeKind: expected = model.LatitudeOut[p.tab]; break;
-            case ObliquityKind: expected = model.ObliquityOut[p.tab]; break;
-            case EccentricityKind: expected = model.EccentricityOut[p.tab]; break;
-            default: expected = model.PrecessionOut[p.tab]; break;
+                case LatitudeKind: expected = model.LatitudeOut[p.tab]; break;
+                case ObliquityKind: expected = model.ObliquityOut[p.tab]; break;
+                case EccentricityKind: expected = model.EccentricityOut[p.tab]; break;
+                default: expected = model.PrecessionOut[p.tab]; break;
             }
         }
         EXPECT_EQ(out.text, expected) << p.readout;
@@ -252,12 +287,18 @@ TEST(LayoutTable, ReadoutsAgreeWithTheirScrollBarsStartingValues) {
 
 TEST(LayoutTable, PopupMenusListTheirItemsExactly) {
     const std::pair<const char*, size_t> counts[] = {
-        {"ViewDeclinationCirclePopupMenu", 4}, {"IntroductionPopupMenu", 5},
-        {"PlanetViewPopupMenu", 7},            {"OrbitViewPopupMenu", 3},
-        {"YearlyTrendsPopupMenu", 9},          {"ViewPlanetPopupMenu", 2},
-        {"VariablePopupMenu", 9},              {"ChallengePopupMenuA", 11},
-        {"ChallengePopupMenuB", 9},            {"ChallengePopupMenuC", 5},
-        {"ChallengePopupMenuD", 6},            {"ChallengePopupMenuE", 8},
+        {"ViewDeclinationCirclePopupMenu", 4},
+        {"IntroductionPopupMenu", 5},
+        {"PlanetViewPopupMenu", 7},
+        {"OrbitViewPopupMenu", 3},
+        {"YearlyTrendsPopupMenu", 9},
+        {"ViewPlanetPopupMenu", 2},
+        {"VariablePopupMenu", 9},
+        {"ChallengePopupMenuA", 11},
+        {"ChallengePopupMenuB", 9},
+        {"ChallengePopupMenuC", 5},
+        {"ChallengePopupMenuD", 6},
+        {"ChallengePopupMenuE", 8},
     };
     for (const auto& [name, n] : counts) {
         const LayoutRecord& r = Rec(name);
@@ -276,9 +317,8 @@ TEST(LayoutTable, PopupMenusListTheirItemsExactly) {
     EXPECT_EQ(Rec("YearlyTrendsPopupMenu").items[8], "Distance to Star");
     EXPECT_EQ(Rec("IntroductionPopupMenu").items[4], "Earth's Milankovitch Cycles");
     EXPECT_EQ(Rec("NavigationTabPanel").items,
-              (std::vector<std::string>{"Overview", "Planet's Orbit", "Planet View",
-                                        "Daily Trends", "Yearly Trends", "Earth Comparison",
-                                        "About"}));
+              (std::vector<std::string>{"Overview", "Planet's Orbit", "Planet View", "Daily Trends",
+                                        "Yearly Trends", "Earth Comparison", "About"}));
 }
 
 TEST(LayoutTable, TextsFontsAndColours) {

@@ -248,11 +248,17 @@ TEST(StepBoxDrawings, TrianglesAndSignsFromTheBoxSize) {
     };
     const Case cases[] = {
         {IncreaseBoxDrawing, 20, {{0, 19, 18, 10}, {0, 0, 18, 10}, {0, 0, 0, 20}}, {3, 13}, "+"},
-        {IncreaseBoxDrawing, 21, {{0, 20, 19, 10.5}, {0, 0, 19, 10.5}, {0, 0, 0, 21}},
-         {3.5, 13.5}, "+"},
+        {IncreaseBoxDrawing,
+         21,
+         {{0, 20, 19, 10.5}, {0, 0, 19, 10.5}, {0, 0, 0, 21}},
+         {3.5, 13.5},
+         "+"},
         {DecreaseBoxDrawing, 20, {{0, 10, 18, 0}, {0, 10, 19, 20}, {18, 0, 18, 20}}, {12, 13}, "-"},
-        {DecreaseBoxDrawing, 21, {{0, 10.5, 19, 0}, {0, 10.5, 20, 21}, {19, 0, 19, 21}},
-         {12.5, 13.5}, "-"},
+        {DecreaseBoxDrawing,
+         21,
+         {{0, 10.5, 19, 0}, {0, 10.5, 20, 21}, {19, 0, 19, 21}},
+         {12.5, 13.5},
+         "-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
@@ -346,10 +352,10 @@ TEST_F(ParameterControls, DailyTrendsViewSwitchRenamesTheGridAndShowsItsControls
     EXPECT_EQ(grid->text().toStdString(), "Direction and Angle Grids");
 
     const std::vector<QWidget*> solRow = {window->SolLabelC(), window->SolScrollBarC(),
-                                          window->SolDecreaseCanvasC(), window->SolIncreaseCanvasC(),
-                                          window->SolOutLabelC()};
-    const std::vector<QWidget*> sunControls = {window->NoSunLabel(), window->MaxSunLabel(),
-                                               window->SunSizeSlider(), window->SunSizeLabel(),
+                                          window->SolDecreaseCanvasC(),
+                                          window->SolIncreaseCanvasC(), window->SolOutLabelC()};
+    const std::vector<QWidget*> sunControls = {window->NoSunLabel(),       window->MaxSunLabel(),
+                                               window->SunSizeSlider(),    window->SunSizeLabel(),
                                                window->ShowTimeCheckBox(), grid};
     const auto expectShown = [&](bool sunShown) {
         for (QWidget* w : solRow) EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
@@ -403,12 +409,12 @@ TEST_F(ParameterControls, OrbitCanvasReadsTheSolViewAndBothCheckBoxes) {
         bool perpendicular;
     };
     const Case cases[] = {
-        {1, 0, false, true}, {100, 1, true, false}, {250, 2, true, true}, {4, 1, false, true},
-        {300, 0, true, false},
+        {1, 0, false, true}, {100, 1, true, false}, {250, 2, true, true},
+        {4, 1, false, true}, {300, 0, true, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.sol << " " << c.view << " " << c.special << " "
-                                        << c.perpendicular);
+        SCOPED_TRACE(testing::Message()
+                     << c.sol << " " << c.view << " " << c.special << " " << c.perpendicular);
         window->SolScrollBarA()->setValue(c.sol);
         window->OrbitViewPopupMenu()->setCurrentIndex(c.view);
         window->ShowSpecialLatitudesCheckBox()->setChecked(c.special);

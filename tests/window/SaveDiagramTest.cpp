@@ -27,12 +27,12 @@ namespace {
 auto Members(const OrreluxModel& m) {
     return std::tie(m.VariableOut, m.DateOut, m.SunSolNight, m.Declination, m.CR, m.Pi, m.DtR,
                     m.Obliquity, m.Latitude, m.Eccentricity, m.Precession, m.MajorEllipticalAxis,
-                    m.MinorEllipticalAxis, m.cFocus, m.ThetaFocus, m.rLong, m.rShort,
-                    m.xEllCenter, m.yEllCenter, m.AmountLatitudeCircleToDraw, m.EllipseX,
-                    m.EllipseY, m.LatitudeOut, m.ObliquityOut, m.EccentricityOut,
-                    m.PrecessionOut, m.YearlyLat1, m.YearlyLat2, m.yDec, m.SolWinterSolstice,
-                    m.solSummerSolistice, m.solSpringEquinox, m.solFallEquinox, m.solsSpring,
-                    m.solsWinter, m.solsFall, m.solsSummer, m.rDistance, m.eDistance);
+                    m.MinorEllipticalAxis, m.cFocus, m.ThetaFocus, m.rLong, m.rShort, m.xEllCenter,
+                    m.yEllCenter, m.AmountLatitudeCircleToDraw, m.EllipseX, m.EllipseY,
+                    m.LatitudeOut, m.ObliquityOut, m.EccentricityOut, m.PrecessionOut, m.YearlyLat1,
+                    m.YearlyLat2, m.yDec, m.SolWinterSolstice, m.solSummerSolistice,
+                    m.solSpringEquinox, m.solFallEquinox, m.solsSpring, m.solsWinter, m.solsFall,
+                    m.solsSummer, m.rDistance, m.eDistance);
 }
 bool SameState(const OrreluxModel& a, const OrreluxModel& b) { return Members(a) == Members(b); }
 
@@ -45,8 +45,8 @@ int PixelsUnlikeTheCorner(const QImage& picture) {
 }
 
 const char* const YearlyLatitudeControls[] = {
-    "YearlyLatScrollBar1", "YearlyLat1DecreaseCanvasD", "YearlyLat1IncreaseCanvasD",
-    "YearlyLatLabel1",     "YearlyLatOutLabel1",        "YearlyLatScrollBar2",
+    "YearlyLatScrollBar1",       "YearlyLat1DecreaseCanvasD", "YearlyLat1IncreaseCanvasD",
+    "YearlyLatLabel1",           "YearlyLatOutLabel1",        "YearlyLatScrollBar2",
     "YearlyLat2DecreaseCanvasD", "YearlyLat2IncreaseCanvasD", "YearlyLatLabel2",
     "YearlyLatOutLabel2"};
 const char* const EarthLatitudeControls[] = {"LatitudeScrollBarE", "LatitudeDecreaseCanvasE",
@@ -118,10 +118,9 @@ TEST_F(SaveDiagram, ACancelledSaveGivesTheAdviceAndStillAnswersTrue) {
     ASSERT_EQ(exported.size(), 1u);
     ASSERT_EQ(messages.size(), 1u);
     const QString text = messages[0];
-    EXPECT_EQ(text,
-              QString("Picture was not saved") + QChar(13) + QChar(13) +
-                  "If using PC and image not saved, check that have a recent version of "
-                  "QuickTime.  If not, save as BMP file.");
+    EXPECT_EQ(text, QString("Picture was not saved") + QChar(13) + QChar(13) +
+                        "If using PC and image not saved, check that have a recent version of "
+                        "QuickTime.  If not, save as BMP file.");
     // Exactly two carriage returns and nothing else between the two sentences.
     const qsizetype advice = text.indexOf("If using PC");
     EXPECT_EQ(text.mid(21, advice - 21), QString(2, QChar(13)));
@@ -149,7 +148,8 @@ TEST_F(SaveDiagram, ThePictureIsTheTabsOwnDrawingWhateverTheWindowsSize) {
         {"planet view from a pole", 2,
          [](OrreluxWindow& w) { w.ViewPlanetPopupMenu()->setCurrentIndex(1); }},
         {"sky dome", 3, [](OrreluxWindow&) {}},
-        {"map view", 3, [](OrreluxWindow& w) { w.ViewDeclinationCirclePopupMenu()->setCurrentIndex(2); }},
+        {"map view", 3,
+         [](OrreluxWindow& w) { w.ViewDeclinationCirclePopupMenu()->setCurrentIndex(2); }},
         {"declination graph", 3,
          [](OrreluxWindow& w) { w.ViewDeclinationCirclePopupMenu()->setCurrentIndex(3); }},
         {"daylight chart", 4, [](OrreluxWindow&) {}},
@@ -213,7 +213,8 @@ TEST_F(SaveDiagram, YearlyTrendsShowsItsLatitudesForTheFourYearChartsOnly) {
         window->YearlyTrendsPopupMenu()->setCurrentIndex(chart);
         const bool shown = chart <= 3;
         // Start from the opposite, so only the save can put them right.
-        for (const char* name : YearlyLatitudeControls) window->FindControl(name)->setVisible(!shown);
+        for (const char* name : YearlyLatitudeControls)
+            window->FindControl(name)->setVisible(!shown);
         save();
         for (const char* name : YearlyLatitudeControls) EXPECT_EQ(hidden(name), !shown) << name;
     }

@@ -15,9 +15,8 @@
 #include "window/OrreluxWindow.h"
 
 // The toolkit's own entry for delivering a key press to the shortcut map.
-bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
-                                  Qt::KeyboardModifiers mods, const QString& text,
-                                  bool autorep, ushort count);
+bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                  const QString& text, bool autorep, ushort count);
 
 namespace orrelux {
 namespace {
@@ -28,7 +27,8 @@ struct Entry {
     const char* shortcut;
 };
 
-void expectMenu(QMenu* menu, const char* name, const char* title, const std::vector<Entry>& entries) {
+void expectMenu(QMenu* menu, const char* name, const char* title,
+                const std::vector<Entry>& entries) {
     SCOPED_TRACE(name);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->objectName(), name);
@@ -68,16 +68,17 @@ TEST(MainMenuBarTest, OneBarWithTheThreeMenusInOrder) {
                 {"EditClear", "&Delete", ""},
                 {"EditSeparator2", "-", ""},
                 {"EditSelmectAll", "Select &All", "Ctrl+A"}});
-    expectMenu(menus[2]->menu(), "SupportDocumentsMenu", "Support Documents",
-               {{"SupportDocumentsKeyTerms", "Key Terms", "Ctrl+K"},
-                {"SupportDocumentsUsingDeclinationCircles", "Using Declination Circles", ""},
-                {"SupportDocumentsPlanetDeclinationCircles", "Planet Declination Circles", ""},
-                {"SupportDocumentsTimeAndDeclinationCircles", "Time And Declination Circles", ""},
-                {"SupportDocumentsEnergyBudgetsandDeclinationCircles",
-                 "Energy Budgets and Declination Circles", ""},
-                {"SupportDocumentsDealingwithDistancefromStar", "Dealing with Distance from Star", ""},
-                {"SupportDocumentsDealingwithDifferentStarTemperature",
-                 "Dealing with Different Star Temperature", ""}});
+    expectMenu(
+        menus[2]->menu(), "SupportDocumentsMenu", "Support Documents",
+        {{"SupportDocumentsKeyTerms", "Key Terms", "Ctrl+K"},
+         {"SupportDocumentsUsingDeclinationCircles", "Using Declination Circles", ""},
+         {"SupportDocumentsPlanetDeclinationCircles", "Planet Declination Circles", ""},
+         {"SupportDocumentsTimeAndDeclinationCircles", "Time And Declination Circles", ""},
+         {"SupportDocumentsEnergyBudgetsandDeclinationCircles",
+          "Energy Budgets and Declination Circles", ""},
+         {"SupportDocumentsDealingwithDistancefromStar", "Dealing with Distance from Star", ""},
+         {"SupportDocumentsDealingwithDifferentStarTemperature",
+          "Dealing with Different Star Temperature", ""}});
     EXPECT_EQ(bar->Item("FileQuit")->menuRole(), QAction::QuitRole);
 }
 
@@ -86,7 +87,9 @@ protected:
     void SetUp() override {
         window = std::make_unique<OrreluxWindow>();
         QObject::connect(window.get(), &OrreluxWindow::MenuActionRun,
-                         [this](const QString& item, bool result) { runs.push_back({item, result}); });
+                         [this](const QString& item, bool result) {
+                             runs.push_back({item, result});
+                         });
         // No real dialog, message box or viewer: the steps are recorded instead.
         window->SetExportSteps({[this](const QImage& picture) {
                                     exported.push_back(picture);
@@ -125,12 +128,16 @@ TEST_F(MenuWindow, ItemAccessorsFindTheirItemsInTheWindowsBar) {
         {"SupportDocumentsMenu", window->SupportDocumentsMenu()->menuAction()},
         {"SupportDocumentsDealingwithDifferentStarTemperature",
          window->SupportDocumentsDealingwithDifferentStarTemperature()},
-        {"SupportDocumentsDealingwithDistancefromStar", window->SupportDocumentsDealingwithDistancefromStar()},
+        {"SupportDocumentsDealingwithDistancefromStar",
+         window->SupportDocumentsDealingwithDistancefromStar()},
         {"SupportDocumentsEnergyBudgetsandDeclinationCircles",
          window->SupportDocumentsEnergyBudgetsandDeclinationCircles()},
-        {"SupportDocumentsTimeAndDeclinationCircles", window->SupportDocumentsTimeAndDeclinationCircles()},
-        {"SupportDocumentsPlanetDeclinationCircles", window->SupportDocumentsPlanetDeclinationCircles()},
-        {"SupportDocumentsUsingDeclinationCircles", window->SupportDocumentsUsingDeclinationCircles()},
+        {"SupportDocumentsTimeAndDeclinationCircles",
+         window->SupportDocumentsTimeAndDeclinationCircles()},
+        {"SupportDocumentsPlanetDeclinationCircles",
+         window->SupportDocumentsPlanetDeclinationCircles()},
+        {"SupportDocumentsUsingDeclinationCircles",
+         window->SupportDocumentsUsingDeclinationCircles()},
         {"SupportDocumentsKeyTerms", window->SupportDocumentsKeyTerms()},
         {"EditMenu", window->EditMenu()->menuAction()},
         {"EditSelmectAll", window->EditSelmectAll()},

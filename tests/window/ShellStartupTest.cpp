@@ -99,8 +99,9 @@ TEST_F(StartedWindow, ChallengeAreasOpenWithTheirIntroductionInHelvetica16) {
     for (int tab = 1; tab <= 5; ++tab) {
         SCOPED_TRACE(tab);
         QTextDocument* document = areas[tab - 1]->document();
-        QString expected = TabIntroductionText(tab) + "\r\rKey terms and support materials are in "
-                                                      "the menu bar.";
+        QString expected = TabIntroductionText(tab) +
+                           "\r\rKey terms and support materials are in "
+                           "the menu bar.";
         expected.replace(QChar(13), QChar(QChar::ParagraphSeparator));
         EXPECT_EQ(document->toRawText(), expected);
         int characters = 0;

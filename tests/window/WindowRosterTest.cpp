@@ -17,15 +17,23 @@
 namespace orrelux {
 namespace {
 
-static_assert(std::is_same_v<decltype(std::declval<OrreluxWindow&>().NavigationTabPanel()), QTabWidget*>);
-static_assert(std::is_same_v<decltype(std::declval<OrreluxWindow&>().PlanetOrbitCanvas()), Canvas*>);
-static_assert(std::is_same_v<decltype(std::declval<OrreluxWindow&>().SolScrollBarA()), QScrollBar*>);
+static_assert(
+    std::is_same_v<decltype(std::declval<OrreluxWindow&>().NavigationTabPanel()), QTabWidget*>);
+static_assert(
+    std::is_same_v<decltype(std::declval<OrreluxWindow&>().PlanetOrbitCanvas()), Canvas*>);
+static_assert(
+    std::is_same_v<decltype(std::declval<OrreluxWindow&>().SolScrollBarA()), QScrollBar*>);
 static_assert(std::is_same_v<decltype(std::declval<OrreluxWindow&>().SunSizeSlider()), QSlider*>);
-static_assert(std::is_same_v<decltype(std::declval<OrreluxWindow&>().PrecessionOutLabelE2()), QLabel*>);
-static_assert(std::is_same_v<decltype(std::declval<OrreluxWindow&>().VariablePopupMenu()), QComboBox*>);
-static_assert(std::is_same_v<decltype(std::declval<OrreluxWindow&>().LongitudeCheckBox()), QCheckBox*>);
-static_assert(std::is_same_v<decltype(std::declval<OrreluxWindow&>().ResetPushButtonA()), QPushButton*>);
-static_assert(std::is_same_v<decltype(std::declval<OrreluxWindow&>().ChallengeTextAreaC()), QTextEdit*>);
+static_assert(
+    std::is_same_v<decltype(std::declval<OrreluxWindow&>().PrecessionOutLabelE2()), QLabel*>);
+static_assert(
+    std::is_same_v<decltype(std::declval<OrreluxWindow&>().VariablePopupMenu()), QComboBox*>);
+static_assert(
+    std::is_same_v<decltype(std::declval<OrreluxWindow&>().LongitudeCheckBox()), QCheckBox*>);
+static_assert(
+    std::is_same_v<decltype(std::declval<OrreluxWindow&>().ResetPushButtonA()), QPushButton*>);
+static_assert(
+    std::is_same_v<decltype(std::declval<OrreluxWindow&>().ChallengeTextAreaC()), QTextEdit*>);
 
 // The page of a control, as its layout record gives it.
 int PageOf(std::string_view name) { return FindLayoutRecord(name)->page; }
@@ -47,9 +55,9 @@ TEST(ControlRosterTest, ClassesAndPagesMatchTheWindowsDesign) {
     EXPECT_EQ(ControlRoster.front().name, "NavigationTabPanel");
     EXPECT_EQ(ControlRoster.back().name, "ResetPushButtonA");
     const std::map<ControlClass, int> classes = {
-        {ControlClass::Canvas, 61},   {ControlClass::Label, 51},     {ControlClass::ScrollBar, 24},
-        {ControlClass::PopupMenu, 12}, {ControlClass::CheckBox, 6},  {ControlClass::PushButton, 5},
-        {ControlClass::TextArea, 5},  {ControlClass::Slider, 1},     {ControlClass::TabPanel, 1}};
+        {ControlClass::Canvas, 61},    {ControlClass::Label, 51},   {ControlClass::ScrollBar, 24},
+        {ControlClass::PopupMenu, 12}, {ControlClass::CheckBox, 6}, {ControlClass::PushButton, 5},
+        {ControlClass::TextArea, 5},   {ControlClass::Slider, 1},   {ControlClass::TabPanel, 1}};
     EXPECT_EQ(byClass, classes);
     const std::map<int, int> pages = {{-1, 1}, {0, 3},  {1, 33}, {2, 34},
                                       {3, 37}, {4, 31}, {5, 26}, {6, 1}};
@@ -104,14 +112,16 @@ TEST_F(WindowDeathTest, LookupOfAnUnknownNameStops) {
 }
 
 TEST_F(WindowDeathTest, LookupAsTheWrongClassStops) {
-    EXPECT_DEATH(window->Control<QLabel>("SolScrollBarA"), "SolScrollBarA is a QScrollBar, not a QLabel");
+    EXPECT_DEATH(window->Control<QLabel>("SolScrollBarA"),
+                 "SolScrollBarA is a QScrollBar, not a QLabel");
 }
 
 bool eventFitsClass(EventKind event, ControlClass c) {
     switch (event) {
         case EventKind::Paint:
         case EventKind::MouseDown: return c == ControlClass::Canvas;
-        case EventKind::ValueChanged: return c == ControlClass::ScrollBar || c == ControlClass::Slider;
+        case EventKind::ValueChanged:
+            return c == ControlClass::ScrollBar || c == ControlClass::Slider;
         case EventKind::Action: return c == ControlClass::CheckBox || c == ControlClass::PushButton;
         case EventKind::Change: return c == ControlClass::PopupMenu;
     }
@@ -166,8 +176,10 @@ TEST(HandlerTableTest, FamiliesCarryTheirParameters) {
         {"PrecessionScrollBarD_ValueChanged", HandlerFamily::ParameterScrollBar, 3, ""},
         {"SolScrollBarA_ValueChanged", HandlerFamily::SolScrollBar, 0, ""},
         {"YearlyLatScrollBar2_ValueChanged", HandlerFamily::YearlyLatScrollBar, 2, ""},
-        {"YearlyLat1DecreaseCanvasD_MouseDown", HandlerFamily::StepBoxMouseDown, -1, "YearlyLatScrollBar1"},
-        {"PrecessionIncreaseCanvasE_MouseDown", HandlerFamily::StepBoxMouseDown, 1, "PrecessionScrollBarE"},
+        {"YearlyLat1DecreaseCanvasD_MouseDown", HandlerFamily::StepBoxMouseDown, -1,
+         "YearlyLatScrollBar1"},
+        {"PrecessionIncreaseCanvasE_MouseDown", HandlerFamily::StepBoxMouseDown, 1,
+         "PrecessionScrollBarE"},
         {"LatitudeDecreaseCanvasA_Paint", HandlerFamily::OrbitLatitudeMinusBoxPaint, -1, ""},
         {"LatitudeDecreaseCanvasB_Paint", HandlerFamily::StepBoxPaint, -1, ""},
         {"SolIncreaseCanvasC_Paint", HandlerFamily::StepBoxPaint, 1, ""},
@@ -197,8 +209,7 @@ TEST(HandlerTableTest, FamiliesCarryTheirParameters) {
 struct SignalPeek : QObject {
     using QObject::isSignalConnected;
 };
-template <class Signal>
-bool connected(const QObject* object, Signal signal) {
+template <class Signal> bool connected(const QObject* object, Signal signal) {
     return (object->*(&SignalPeek::isSignalConnected))(QMetaMethod::fromSignal(signal));
 }
 
@@ -214,7 +225,9 @@ TEST(SignalPeekTest, FreshControlsHaveNoConnections) {
 TEST_F(Window, EachControlIsBoundToExactlyItsRows) {
     std::set<std::pair<std::string_view, EventKind>> rows;
     for (const HandlerRow& row : HandlerTable()) rows.insert({row.control, row.event});
-    const auto has = [&](std::string_view name, EventKind event) { return rows.count({name, event}) > 0; };
+    const auto has = [&](std::string_view name, EventKind event) {
+        return rows.count({name, event}) > 0;
+    };
     for (const RosterEntry& e : ControlRoster) {
         SCOPED_TRACE(std::string(e.name));
         QWidget* control = window->FindControl(e.name);

@@ -27,7 +27,7 @@ const QColor GridGrey(215, 215, 215);
 const QColor Red(210, 30, 30);
 const QColor Blue(30, 70, 200);
 const QColor Black(0, 0, 0);
-const QColor SkyColor(245, 245, 255);       // as on the Daily Trends tab
+const QColor SkyColor(245, 245, 255);  // as on the Daily Trends tab
 const QColor GroundColor(245, 225, 200);
 const QColor HorizonColor(0, 200, 0);
 const QColor SunAbove(255, 200, 0);
@@ -77,12 +77,16 @@ struct Axis {
 void drawChart(QPainter& p, const QRectF& plot, const Axis& x, const Axis& y,
                const std::vector<Series>& series) {
     auto px = [&](double v) { return plot.left() + (v - x.from) / (x.to - x.from) * plot.width(); };
-    auto py = [&](double v) { return plot.bottom() - (v - y.from) / (y.to - y.from) * plot.height(); };
+    auto py = [&](double v) {
+        return plot.bottom() - (v - y.from) / (y.to - y.from) * plot.height();
+    };
 
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(GridGrey, 0.6));
-    for (double v = x.from; v <= x.to + 1e-9; v += x.step) p.drawLine(QPointF(px(v), plot.top()), QPointF(px(v), plot.bottom()));
-    for (double v = y.from; v <= y.to + 1e-9; v += y.step) p.drawLine(QPointF(plot.left(), py(v)), QPointF(plot.right(), py(v)));
+    for (double v = x.from; v <= x.to + 1e-9; v += x.step)
+        p.drawLine(QPointF(px(v), plot.top()), QPointF(px(v), plot.bottom()));
+    for (double v = y.from; v <= y.to + 1e-9; v += y.step)
+        p.drawLine(QPointF(plot.left(), py(v)), QPointF(plot.right(), py(v)));
     p.setPen(QPen(Ink, 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawRect(plot);
@@ -122,7 +126,8 @@ QString plain(double v) { return QString::number(v); }
 QString degrees(double v) { return QString::number(v) + QChar(0x00BA); }
 QString latitude(double v) {
     if (v == 0) return QStringLiteral("0") + QChar(0x00BA);
-    return QString::number(std::fabs(v)) + QChar(0x00BA) + (v > 0 ? QStringLiteral("N") : QStringLiteral("S"));
+    return QString::number(std::fabs(v)) + QChar(0x00BA) +
+           (v > 0 ? QStringLiteral("N") : QStringLiteral("S"));
 }
 
 // The three declinations of the solstices and an equinox with Earth's obliquity.
@@ -135,7 +140,8 @@ const std::vector<Declination>& solsticeDeclinations() {
     static const std::vector<Declination> list = {
         {23.5, Red, QStringLiteral("D = 23.5") + QChar(0x00BA)},
         {0, Black, QStringLiteral("D = 0") + QChar(0x00BA)},
-        {-23.5, Blue, QStringLiteral("D = ") + QChar(0x2212) + QStringLiteral("23.5") + QChar(0x00BA)},
+        {-23.5, Blue,
+         QStringLiteral("D = ") + QChar(0x2212) + QStringLiteral("23.5") + QChar(0x00BA)},
     };
     return list;
 }
@@ -152,8 +158,8 @@ QImage byLatitude(const Axis& y, const std::function<double(double L, double D)>
         }
         series.push_back(std::move(s));
     }
-    drawChart(p, QRectF(60, 12, 460, 230),
-              Axis{-90, 90, 30, QStringLiteral("Latitude"), latitude}, y, series);
+    drawChart(p, QRectF(60, 12, 460, 230), Axis{-90, 90, 30, QStringLiteral("Latitude"), latitude},
+              y, series);
     return image;
 }
 
@@ -167,12 +173,13 @@ QImage daylightByLatitude() {
 QImage energyByLatitude() {
     // A circular orbit: the same flux on every sol.
     const double F = StarFlux(0, 1, 1, 0);
-    return byLatitude(Axis{0, 14, 2, QStringLiteral("kWh/m") + QChar(0x00B2) + QStringLiteral(" per sol"), plain},
-                      [F](double L, double D) { return DailySolarEnergy(L, D, F); });
+    return byLatitude(
+        Axis{0, 14, 2, QStringLiteral("kWh/m") + QChar(0x00B2) + QStringLiteral(" per sol"), plain},
+        [F](double L, double D) { return DailySolarEnergy(L, D, F); });
 }
 
-Series yearOfDeclinations(double obliquity, double eccentricity, double precession, const QColor& color,
-                          const QString& label) {
+Series yearOfDeclinations(double obliquity, double eccentricity, double precession,
+                          const QColor& color, const QString& label) {
     OrreluxModel m;
     m.SetConstants();
     m.Obliquity[1] = obliquity;
@@ -180,7 +187,8 @@ Series yearOfDeclinations(double obliquity, double eccentricity, double precessi
     m.Precession[1] = precession;
     m.CalculateYearOfDeclinations(1);
     Series s{color, label, {}};
-    for (int sol = 1; sol <= 365; ++sol) s.points.emplace_back(sol, m.yDec[static_cast<std::size_t>(sol)]);
+    for (int sol = 1; sol <= 365; ++sol)
+        s.points.emplace_back(sol, m.yDec[static_cast<std::size_t>(sol)]);
     return s;
 }
 
@@ -189,8 +197,11 @@ QImage declinationYear() {
     QPainter p(&image);
     const QChar deg(0x00BA);
     std::vector<Series> series = {
-        yearOfDeclinations(23.5, 0.017, 256, Blue, QStringLiteral("Earth: 23.5") + deg + QStringLiteral(", 0.017, 256") + deg),
-        yearOfDeclinations(45, 0.2, 0, Red, QStringLiteral("45") + deg + QStringLiteral(", 0.2, 0") + deg),
+        yearOfDeclinations(
+            23.5, 0.017, 256, Blue,
+            QStringLiteral("Earth: 23.5") + deg + QStringLiteral(", 0.017, 256") + deg),
+        yearOfDeclinations(45, 0.2, 0, Red,
+                           QStringLiteral("45") + deg + QStringLiteral(", 0.2, 0") + deg),
     };
     drawChart(p, QRectF(60, 8, 420, 160), Axis{0, 350, 50, QStringLiteral("Sol"), plain},
               Axis{-50, 50, 25, QStringLiteral("Declination"), degrees}, series);
@@ -256,8 +267,10 @@ QImage skyViews() {
     const double R = 120;
     skyView(p, QPointF(160, 150), R, 45, true);
     skyView(p, QPointF(480, 150), R, 45, false);
-    text(p, 160, 290, QStringLiteral("Looking east (North/South View)"), Qt::AlignHCenter | Qt::AlignBottom, 11);
-    text(p, 480, 290, QStringLiteral("Looking north (East/West View)"), Qt::AlignHCenter | Qt::AlignBottom, 11);
+    text(p, 160, 290, QStringLiteral("Looking east (North/South View)"),
+         Qt::AlignHCenter | Qt::AlignBottom, 11);
+    text(p, 480, 290, QStringLiteral("Looking north (East/West View)"),
+         Qt::AlignHCenter | Qt::AlignBottom, 11);
     return image;
 }
 

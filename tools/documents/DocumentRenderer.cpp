@@ -142,9 +142,9 @@ bool addFigures(QTextDocument& doc, QString* problem) {
 
 // Page geometry in the units of the PDF writer.
 struct Pages {
-    QSizeF page;       // one page of the document's layout
-    double margin;     // left, right and top margin
-    double footer;     // bottom margin, holding the footer
+    QSizeF page;    // one page of the document's layout
+    double margin;  // left, right and top margin
+    double footer;  // bottom margin, holding the footer
 };
 
 // Moves a heading that would end up at the foot of a page, away from the
@@ -208,8 +208,9 @@ void printPages(QTextDocument& doc, QPdfWriter& writer, const Pages& pages, cons
         const double baseline = H - pages.footer / 2;
         const QRectF line(pages.margin, baseline - 100, W - 2 * pages.margin, 200);
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                         title.startsWith(QStringLiteral("Orrelux")) ? title
-                                                                     : QStringLiteral("Orrelux: ") + title);
+                         title.startsWith(QStringLiteral("Orrelux"))
+                             ? title
+                             : QStringLiteral("Orrelux: ") + title);
         painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
                          QStringLiteral("%1 of %2").arg(page + 1).arg(count));
     }
