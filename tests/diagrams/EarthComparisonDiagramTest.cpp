@@ -12,6 +12,7 @@
 #include "diagrams/EarthComparisonDiagram.h"
 #include "model/SolarQuantities.h"
 #include "support/OrbitTestSupport.h"
+#include "support/RangeReference.h"
 
 namespace orrelux::test {
 namespace {
@@ -570,34 +571,6 @@ TEST_F(EarthComparison, HoursRangeAtThePolesAndTheEquator) {
     const auto earth = EarthLines();
     EXPECT_EQ(earth.front().args[1], 70);
     EXPECT_EQ(earth.back().args[3], 70);
-}
-
-// The range arithmetic as written: every value from the degrees, nothing
-// computed ahead, one body's pass.
-LatitudeExtremes ReferenceExtremes(TrendVariable chart, const std::array<double, 366>& dec,
-                                   const UnitOrbit& o, double pi) {
-    LatitudeExtremes out;
-    out.LatitudeMax.fill(-9999);
-    out.LatitudeMin.fill(9999);
-    for (int sol = 1; sol <= 365; ++sol) {
-        const double D = dec[static_cast<std::size_t>(sol)];
-        const double F = chart == 7 ? StarFlux(SolOrbitAngle(sol, pi), o.a, o.b, o.c) : 0;
-        for (int L = -90; L <= 90; ++L) {
-            double v = 0;
-            switch (chart) {
-                case 4: v = DaylightHours(L, D); break;
-                case 5: v = NoonSunAngle(L, D); break;
-                case 6: v = PeakEnergyPercent(L, D); break;
-                default: v = DailySolarEnergy(L, D, F); break;
-            }
-            const auto i = static_cast<std::size_t>(L + 90);
-            out.LatitudeMax[i] = std::max(out.LatitudeMax[i], v);
-            out.LatitudeMin[i] = std::min(out.LatitudeMin[i], v);
-        }
-    }
-    for (std::size_t i = 0; i <= 180; ++i)
-        out.LatitudeRange[i] = out.LatitudeMax[i] - out.LatitudeMin[i];
-    return out;
 }
 
 TEST_F(EarthComparison, RangeTablesAreTheArithmeticAsWritten) {

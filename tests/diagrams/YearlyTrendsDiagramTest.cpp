@@ -9,6 +9,7 @@
 #include "diagrams/YearlyTrendsDiagram.h"
 #include "model/SolarQuantities.h"
 #include "support/OrbitTestSupport.h"
+#include "support/RangeReference.h"
 
 namespace orrelux::test {
 namespace {
@@ -283,33 +284,6 @@ TEST_F(YearlyTrends, AtObliquityZeroOnlyTheEnergyVaries) {
     EXPECT_NEAR(work.extremes.LatitudeRange[90], 0.7105, 5e-4);
 }
 
-// The range arithmetic as written: every value from the degrees, nothing
-// computed ahead.
-LatitudeExtremes ReferenceExtremes(TrendVariable chart, const OrreluxModel& m, const UnitOrbit& o) {
-    LatitudeExtremes out;
-    out.LatitudeMax.fill(-9999);
-    out.LatitudeMin.fill(9999);
-    for (int sol = 1; sol <= 365; ++sol) {
-        const double D = m.yDec[static_cast<std::size_t>(sol)];
-        const double F = StarFlux(SolOrbitAngle(sol, m.Pi), o.a, o.b, o.c);
-        for (int L = -90; L <= 90; ++L) {
-            double v = 0;
-            switch (chart) {
-                case 4: v = DaylightHours(L, D); break;
-                case 5: v = NoonSunAngle(L, D); break;
-                case 6: v = PeakEnergyPercent(L, D); break;
-                default: v = DailySolarEnergy(L, D, F); break;
-            }
-            const auto i = static_cast<std::size_t>(L + 90);
-            out.LatitudeMax[i] = std::max(out.LatitudeMax[i], v);
-            out.LatitudeMin[i] = std::min(out.LatitudeMin[i], v);
-        }
-    }
-    for (std::size_t i = 0; i <= 180; ++i)
-        out.LatitudeRange[i] = out.LatitudeMax[i] - out.LatitudeMin[i];
-    return out;
-}
-
 TEST(YearlyTrendsRanges, ComputingTrigonometryAheadGivesTheSameBytes) {
     struct Parameters {
         int obliquity, eccentricity, precession;  // scroll values
@@ -325,7 +299,7 @@ TEST(YearlyTrendsRanges, ComputingTrigonometryAheadGivesTheSameBytes) {
             SCOPED_TRACE(testing::Message() << "obliquity " << p.obliquity << " chart " << chart);
             LatitudeExtremes fast;
             FillLatitudeExtremes(chart, m.yDec, orbit, m.Pi, fast);
-            const LatitudeExtremes slow = ReferenceExtremes(chart, m, orbit);
+            const LatitudeExtremes slow = ReferenceExtremes(chart, m.yDec, orbit, m.Pi);
             EXPECT_EQ(std::memcmp(&fast, &slow, sizeof fast), 0);
         }
     }
@@ -355,7 +329,7 @@ TEST(YearlyTrendsRanges, EnergyExtremesAreTheFullEvaluationsForEveryObliquity) {
         const UnitOrbit orbit = UnitOrbitOf(m.Eccentricity[4]);
         LatitudeExtremes fast;
         FillLatitudeExtremes(7, m.yDec, orbit, m.Pi, fast);
-        const LatitudeExtremes slow = ReferenceExtremes(7, m, orbit);
+        const LatitudeExtremes slow = ReferenceExtremes(7, m.yDec, orbit, m.Pi);
         ASSERT_EQ(std::memcmp(&fast, &slow, sizeof fast), 0) << "obliquity value " << o;
     }
 }
