@@ -21,7 +21,7 @@ const QColor kGridGrey(180, 180, 180);
 const QColor kRimBlue(0, 0, 255);
 const QColor kRimRed(255, 0, 0);
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ORRELUX_SANITIZE)
 constexpr int kSweepStep = 10;
 #else
 constexpr int kSweepStep = 1;

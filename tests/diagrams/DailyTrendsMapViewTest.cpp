@@ -20,7 +20,7 @@ const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kSunBelow(200, 200, 200);
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ORRELUX_SANITIZE)
 constexpr int kSweepStep = 10;
 #else
 constexpr int kSweepStep = 1;

@@ -13,6 +13,7 @@
 #include "model/SolarQuantities.h"
 #include "support/OrbitTestSupport.h"
 #include "support/RangeReference.h"
+#include "support/Sweep.h"
 
 namespace orrelux::test {
 namespace {
@@ -22,21 +23,8 @@ const QColor kEarthBlue(100, 100, 255);
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 
-// Parameter sweeps take every value in the optimised build and every tenth
-// (with the ends) under the sanitizers.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSweepStride = 10;
-#else
-constexpr int kSweepStride = 1;
-#endif
-
-// The scroll values 0..last at the sweep's stride, the last always included.
-std::vector<int> SweepValues(int last) {
-    std::vector<int> values;
-    for (int v = 0; v <= last; v += kSweepStride) values.push_back(v);
-    if (values.back() != last) values.push_back(last);
-    return values;
-}
+// The scroll values 0..last to sweep (every tenth and the ends under the sanitizers).
+std::vector<std::int64_t> SweepValues(std::int64_t last) { return test::SweepValues(0, last, {}); }
 
 class EarthComparison : public ::testing::Test {
 protected:
@@ -225,7 +213,7 @@ TEST_F(EarthComparison, ThePlanetsYearIsTheModelsYearForEveryEccentricity) {
     Recording none(800, 700);
     none.g.SetRecorder(nullptr);
     in.chart = 9;  // the years only
-    for (int ecc : SweepValues(300)) {
+    for (std::int64_t ecc : SweepValues(300)) {
         // Obliquity and precession run along with it, through their ends.
         const int obliquity = ecc == 300 ? 180 : (ecc * 7) % 181;
         const int precession = ecc == 300 ? 360 : (ecc * 13) % 361;
@@ -364,7 +352,7 @@ TEST_F(EarthComparison, YearSeriesAreTheQuantitiesAsWrittenAtEveryLatitude) {
     none.g.SetRecorder(nullptr);
     SetPlanet(133, 250, 17);
     const UnitOrbit planetOrbit = UnitOrbitOf(m.Eccentricity[5]);
-    for (int value : SweepValues(360)) {
+    for (std::int64_t value : SweepValues(360)) {
         in.latitudeValue = value;
         const double L = static_cast<double>(value) / 2 - 90;
         for (TrendVariable chart = 0; chart <= 3; ++chart) {

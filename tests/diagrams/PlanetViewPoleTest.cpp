@@ -388,7 +388,7 @@ TEST_F(PoleView, OutlineFromTheUnroundedMiddle) {
     EXPECT_EQ(outline[0].penWidth, 2);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ORRELUX_SANITIZE)
 constexpr int kStepStride = 10;
 #else
 constexpr int kStepStride = 1;

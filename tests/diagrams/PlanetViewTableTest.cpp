@@ -149,7 +149,7 @@ TEST(LatitudeValueTable, StarAboveAPole) {
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ORRELUX_SANITIZE)
 constexpr std::size_t kStepStride = 10;
 #else
 constexpr std::size_t kStepStride = 1;

@@ -307,7 +307,7 @@ TEST(YearlyTrendsRanges, ComputingTrigonometryAheadGivesTheSameBytes) {
 
 // Sweeps take every value in the optimised build and every tenth (with the
 // ends) under the sanitizers.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ORRELUX_SANITIZE)
 constexpr int kSweepStride = 10;
 #else
 constexpr int kSweepStride = 1;

@@ -121,7 +121,7 @@ TEST(SolarQuantities, PrecomputedTrigonometryGivesTheSameBits) {
 
 // Sweeps take every step in the optimised build and every tenth under the
 // sanitizers.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ORRELUX_SANITIZE)
 constexpr int kSweepStride = 10;
 #else
 constexpr int kSweepStride = 1;
