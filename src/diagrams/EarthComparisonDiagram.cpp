@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cmath>
-#include <mutex>
 
 #include <QRect>
 
@@ -26,18 +25,17 @@ constexpr std::size_t kTab = static_cast<std::size_t>(EarthComparisonTab);
 
 // Earth's year and range tables depend on nothing but the program's pi and
 // degree factor, so they are worked out once for those and handed out as
-// copies: the very values a paint would compute afresh.
+// copies: the very values a paint would compute afresh. Diagrams are drawn
+// on the GUI thread only.
 class EarthReference {
 public:
     void Year(double pi, double dtr, BodyYear& out) {
-        std::lock_guard lock(mutex_);
         refresh(pi, dtr);
         out = year_;
     }
 
     // The yearly extremes of range chart 4 to 7.
     void Ranges(TrendVariable chart, double pi, double dtr, LatitudeExtremes& out) {
-        std::lock_guard lock(mutex_);
         refresh(pi, dtr);
         const auto k = static_cast<std::size_t>(chart - 4);
         if (!haveRanges_[k]) {
@@ -59,7 +57,6 @@ private:
         valid_ = true;
     }
 
-    std::mutex mutex_;
     bool valid_ = false;
     std::uint64_t piBits_ = 0;
     std::uint64_t dtrBits_ = 0;
