@@ -451,6 +451,38 @@ void Graphics::DrawLines(std::span<const QLineF> lines) {
     ClearUpperVectorState();
 }
 
+bool Graphics::PaintsPixelForPixel() const {
+    if (!painter_) return false;
+    const QTransform t = painter_->deviceTransform();
+    if (t.type() > QTransform::TxTranslate) return false;
+    if (t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())) return false;
+    return painter_->opacity() == 1 &&
+           painter_->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+void Graphics::DrawColouredLines(std::span<const ColouredLine> lines) {
+    bool pictured = false;
+    LineStackPicture picture;
+    if (PaintsPixelForPixel()) picture = PaintLineStack(lines, std::max(penWidth_, 1e-3), pictured);
+    if (!pictured) {
+        for (const ColouredLine& l : lines) {
+            SetForeColor(l.color);
+            DrawLine(l.x1, l.y, l.x2, l.y);
+        }
+        return;
+    }
+    for (const ColouredLine& l : lines) {
+        SetForeColor(l.color);
+        record(GraphicsOp::DrawLine, {l.x1, l.y, l.x2, l.y});
+    }
+    if (picture.image.isNull()) return;
+    // A copy at a whole-pixel place: smoothing would only slow it down.
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter_->drawImage(QPoint(picture.left, picture.top), picture.image);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    ClearUpperVectorState();
+}
+
 void Graphics::FillRect(double x, double y, double w, double h) {
     record(GraphicsOp::FillRect, {x, y, w, h});
     if (!painter_ || !finite({x, y, w, h})) return;

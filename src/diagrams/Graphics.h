@@ -40,6 +40,8 @@
 #include <span>
 #include <vector>
 
+#include "diagrams/LineStackPicture.h"
+
 class QPainter;
 
 namespace orrelux {
@@ -126,6 +128,12 @@ public:
     // The segments in order, each exactly as DrawLine would draw and record
     // it, handed to the painter in one call where that paints the same pixels.
     void DrawLines(std::span<const QLineF> lines);
+    // Horizontal lines of the current pen width, each in its own colour: the
+    // same as SetForeColor and DrawLine for each in turn, and recorded so.
+    // Where the surface paints pixel for pixel the lines are painted as the
+    // one picture they make (see LineStackPicture.h): overlapping lines show
+    // no seam between them.
+    void DrawColouredLines(std::span<const ColouredLine> lines);
     void FillRect(double x, double y, double w, double h);
     void DrawRect(double x, double y, double w, double h);
     void FillOval(double x, double y, double w, double h);
@@ -147,6 +155,10 @@ public:
 
     // The painter the surface paints through; null for a surface that only records.
     QPainter* Painter() const { return painter_; }
+
+    // True when the surface paints plainly over its device and maps its
+    // pixels one to one onto the device's, shifted by whole pixels at most.
+    bool PaintsPixelForPixel() const;
 
 private:
     // Appends a call when a recorder is set; builds nothing otherwise.

@@ -88,16 +88,6 @@ KeptPictures& Kept() {
     return kept;
 }
 
-// True when the painter maps the surface's pixels one to one onto its
-// device, shifted by whole pixels at most, and paints plainly over it.
-bool PaintsPixelForPixel(const QPainter& painter) {
-    const QTransform t = painter.deviceTransform();
-    if (t.type() > QTransform::TxTranslate) return false;
-    if (t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())) return false;
-    return painter.opacity() == 1 &&
-           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
-}
-
 // The parts of the picture that hold anything: for each band of rows, the
 // columns from its first pixel that is not fully transparent to its last.
 // A fully transparent pixel painted over another leaves it as it is, so
@@ -147,7 +137,7 @@ void DrawKeptLayer(Graphics& g, const QString& name, std::span<const double> inp
                    const QRect& bounds, const std::function<void(Graphics&)>& step,
                    LayerPlace place) {
     QPainter* painter = g.Painter();
-    if (!painter || g.Records() || !PaintsPixelForPixel(*painter)) {
+    if (!painter || g.Records() || !g.PaintsPixelForPixel()) {
         step(g);
         return;
     }
@@ -210,7 +200,7 @@ void DrawKeptLayer(Graphics& g, const QString& name, std::span<const double> inp
 void DrawKeptCalls(Graphics& g, const QString& name, const QRect& bounds,
                    const std::function<void(Graphics&)>& step) {
     QPainter* painter = g.Painter();
-    if (!painter || g.Records() || !PaintsPixelForPixel(*painter)) {
+    if (!painter || g.Records() || !g.PaintsPixelForPixel()) {
         step(g);
         return;
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include <QRect>
 
@@ -63,16 +64,20 @@ void DrawDisc(EquatorScene& s, ArcShape& arc) {
         case LocalNoonSunAngle:
         case PeakSolarEnergy:
         case TotalDailySolarEnergy: {
+            // One chord per half degree of latitude from the south pole up,
+            // each in its step's grey.
             const double p = g.PenWidth();
+            std::vector<ColouredLine> chords(LatitudeStepCount);
             for (std::size_t i = 0; i < LatitudeStepCount; ++i) {
                 const int k =
                     static_cast<int>(std::clamp<std::int64_t>(s.table.GreyLevelTable[i], 0, 255));
-                g.SetForeColor(QColor(k, k, k));
                 const double lambda = static_cast<double>(i) / 2 - 90;
                 const double h = s.R * std::cos(lambda * s.dtr);
                 const double chordY = s.cy - s.R * std::sin(lambda * s.dtr);
-                g.DrawLine((s.cx - h) + p / 4, chordY - p / 3, (s.cx + h) - p / 2, chordY - p / 3);
+                chords[i] = {QColor(k, k, k), (s.cx - h) + p / 4, (s.cx + h) - p / 2,
+                             chordY - p / 3};
             }
+            g.DrawColouredLines(chords);
             break;
         }
         default: break;
@@ -273,6 +278,9 @@ void DrawEquatorView(Graphics& g, const OrreluxModel& m, const PlanetViewInputs&
         // The meridians, the axis and the outline stay the same while the
         // sol moves: they are kept as a layer.
         const double inputs[] = {s.R, s.cx, s.cy, s.W, s.H, s.dtr, in.longitudes ? 1.0 : 0.0};
+        // The layer sets its own colours; starting it in one colour, not in
+        // the shading's last grey, lets it be kept whatever the shading.
+        g.SetForeColor(Black);
         DrawKeptLayer(g, QStringLiteral("equator view frame"), inputs, AroundDisc(s, 0, 64),
                       [&](Graphics& layer) {
                           EquatorScene on = OnSurface(s, layer);
