@@ -2,9 +2,11 @@
 #include "diagrams/DailyTrendsDiagram.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
+#include <QLineF>
 #include <QRect>
 
 #include "diagrams/DailyTrendsMapView.h"
@@ -126,16 +128,18 @@ void DrawDailyPath(Graphics& g, const PathEllipse& e, double cx, double dtr) {
     const double m = e.PathCenterY;
     const double a = e.PathHalfWidth;
     const double b = e.PathHalfHeight;
+    std::array<QLineF, 360> chords;
     double px = real(Int(cx + a));
     double py = real(Int(m));
     for (int k = 1; k <= 360; ++k) {
         const double t = static_cast<double>(k) * dtr;
         const double x = real(Int(std::cos(t) * a + cx));
         const double y = real(Int(std::sin(t) * b + m));
-        g.DrawLine(px, py, x, y);
+        chords[static_cast<std::size_t>(k - 1)] = QLineF(px, py, x, y);
         px = x;
         py = y;
     }
+    g.DrawLines(chords);
 }
 
 PathEllipse PathEllipseThrough(const Culminations& c) {
@@ -370,7 +374,10 @@ void DrawDailyTrends(Graphics& g, OrreluxModel& state, const DailyTrendsInputs& 
 
     if (in.view < MapViewFromAbove) {
         // The dome stays the same while the sol moves: it is kept as a layer.
-        DrawKeptCalls(g, QStringLiteral("daily trends sky dome"), QRect(0, 0, W, H),
+        const double inputs[] = {
+            layout.DomeRadius, real(layout.DomeCenterX),    real(layout.DomeCenterY), state.Pi,
+            state.DtR,         in.directionGrid ? 1.0 : 0.0};
+        DrawKeptLayer(g, QStringLiteral("daily trends sky dome"), inputs, QRect(0, 0, W, H),
                       [&](Graphics& layer) {
                           DrawSkyDome(layer, state, layout, objects.DomeArc, in.directionGrid);
                       });

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -211,6 +212,7 @@ struct TextKey {
 
 struct LaidOutText {
     TextKey key;
+    std::size_t hash = 0;
     bool used = false;
     bool made = false;
     QStaticText staticText;
@@ -218,7 +220,9 @@ struct LaidOutText {
     std::uint64_t lastUse = 0;
 };
 
-constexpr std::size_t kLaidOutTexts = 32;
+// Room for every string of the busiest diagram (hour labels, read-out,
+// notes, legends) in the screen's and the export's sizes.
+constexpr std::size_t kLaidOutTexts = 128;
 
 thread_local std::array<LaidOutText, kLaidOutTexts> laidOutTexts;
 thread_local std::uint64_t textClock = 0;
@@ -249,10 +253,12 @@ bool laysOutOneWay(const QString& text, const QFont& font) {
 // usual) or when it may lay out otherwise.
 const LaidOutText* laidOutText(const QString& text, const QFont& font) {
     TextKey key{text, font.family(), font.pixelSize(), font.bold()};
+    const std::size_t hash = qHash(text) ^ (qHash(key.family) << 1) ^
+                             (static_cast<std::size_t>(key.pixelSize) << 8) ^ (key.bold ? 1 : 0);
     ++textClock;
     LaidOutText* oldest = &laidOutTexts[0];
     for (LaidOutText& entry : laidOutTexts) {
-        if (entry.used && entry.key == key) {
+        if (entry.used && entry.hash == hash && entry.key == key) {
             entry.lastUse = textClock;
             if (!entry.made) {
                 if (!laysOutOneWay(text, font)) return nullptr;
@@ -265,7 +271,7 @@ const LaidOutText* laidOutText(const QString& text, const QFont& font) {
         }
         if (!entry.used || entry.lastUse < oldest->lastUse) oldest = &entry;
     }
-    *oldest = LaidOutText{std::move(key), true, false, {}, 0, textClock};
+    *oldest = LaidOutText{std::move(key), hash, true, false, {}, 0, textClock};
     return nullptr;
 }
 
@@ -426,9 +432,10 @@ void Graphics::DrawLines(std::span<const QLineF> lines) {
             recordCall(GraphicsOp::DrawLine, {l.x1(), l.y1(), l.x2(), l.y2()}, {}, nullptr);
     if (!painter_ || lines.empty()) return;
     setPainterPen(LinePen);
-    // A pen of one pixel or less under a plain translation draws each segment
-    // of a batch on its own, as single calls do; a wider one would merge them.
-    if (penWidth_ > 1 || painter_->transform().type() > QTransform::TxTranslate) {
+    // Under a plain translation the painter draws each segment of a batch on
+    // its own, as single calls do, with a thin pen and with a wide one (its
+    // ends are flat).
+    if (painter_->transform().type() > QTransform::TxTranslate) {
         for (const QLineF& l : lines)
             if (finite({l.x1(), l.y1(), l.x2(), l.y2()})) painter_->drawLine(l);
         ClearUpperVectorState();

@@ -96,9 +96,18 @@ TEST(GraphicsSurface, RecordsEachSegmentOfABatchAsALine) {
 
 TEST(GraphicsSurface, ABatchOfSegmentsPaintsWhatSingleLinesPaint) {
     // Thin and wide pens, and a segment with no place on the surface.
-    const std::vector<QLineF> lines{QLineF(5.3, 5.1, 40.7, 8.2), QLineF(40.7, 8.2, 70.1, 30.9),
-                                    QLineF(70.1, 30.9, 20, 55.5), QLineF(std::nan(""), 0, 10, 10),
-                                    QLineF(20, 55.5, 5.3, 5.1)};
+    // Then a curve of whole-pixel segments that cross and turn back, as the
+    // charts' curves and the star's path are, longer than the painter's own
+    // batches.
+    std::vector<QLineF> lines{QLineF(5.3, 5.1, 40.7, 8.2), QLineF(40.7, 8.2, 70.1, 30.9),
+                              QLineF(70.1, 30.9, 20, 55.5), QLineF(std::nan(""), 0, 10, 10),
+                              QLineF(20, 55.5, 5.3, 5.1)};
+    QPointF from(2, 30);
+    for (int k = 1; k <= 60; ++k) {
+        const QPointF to(2 + k + (k % 7 == 0 ? -3 : 0), std::trunc(30 + 25 * std::sin(k / 6.0)));
+        lines.emplace_back(from, to);
+        from = to;
+    }
     for (double width : {1.0, 0.5, 2.0, 3.5}) {
         SCOPED_TRACE(width);
         QImage single(80, 60, QImage::Format_RGB32), batch(80, 60, QImage::Format_RGB32);
