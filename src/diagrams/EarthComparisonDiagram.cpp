@@ -23,44 +23,80 @@ constexpr unsigned kOrbitLines = ReadoutObl | ReadoutEcc | ReadoutPre;
 constexpr unsigned kAllLines = ReadoutLat | kOrbitLines;
 constexpr std::size_t kTab = static_cast<std::size_t>(EarthComparisonTab);
 
-// Earth's year and range tables depend on nothing but the program's pi and
-// degree factor, so they are worked out once for those and handed out as
-// copies: the very values a paint would compute afresh. Diagrams are drawn
-// on the GUI thread only.
+// A body's year and what the year charts work out from it sol by sol (the
+// declination's trigonometry, the star's flux), kept for the orbit, axis and
+// pi they come from: while the latitude moves they stay the same. Handed out
+// as copies or by reference, they are the very values a paint would compute
+// afresh. Diagrams are drawn on the GUI thread only.
+struct YearKit {
+    BodyYear year;
+    std::array<AngleTrig, 366> decTrig{};
+    std::array<double, 366> flux{};
+};
+
+class KeptYear {
+public:
+    const YearKit& Of(const UnitOrbit& orbit, double obliquity, double precession, double pi,
+                      double dtr) {
+        const std::array<std::uint64_t, 7> key = {
+            std::bit_cast<std::uint64_t>(orbit.a),    std::bit_cast<std::uint64_t>(orbit.b),
+            std::bit_cast<std::uint64_t>(orbit.c),    std::bit_cast<std::uint64_t>(obliquity),
+            std::bit_cast<std::uint64_t>(precession), std::bit_cast<std::uint64_t>(pi),
+            std::bit_cast<std::uint64_t>(dtr)};
+        if (valid_ && key == key_) return kit_;
+        FillBodyYear(orbit, obliquity, precession, pi, dtr, kit_.year);
+        for (std::size_t sol = 1; sol <= 365; ++sol) {
+            kit_.decTrig[sol] = TrigOf(kit_.year.dec[sol]);
+            kit_.flux[sol] =
+                StarFlux(SolOrbitAngle(static_cast<double>(sol), pi), orbit.a, orbit.b, orbit.c);
+        }
+        key_ = key;
+        valid_ = true;
+        ++generation_;
+        return kit_;
+    }
+    // Changes whenever Of works out a new year.
+    std::uint64_t Generation() const { return generation_; }
+
+private:
+    bool valid_ = false;
+    std::array<std::uint64_t, 7> key_{};
+    std::uint64_t generation_ = 0;
+    YearKit kit_;
+};
+
+KeptYear& planetYear() {
+    static KeptYear kept;
+    return kept;
+}
+
+// Earth's year depends on nothing but the program's pi and degree factor;
+// its range tables are kept with it.
 class EarthReference {
 public:
-    void Year(double pi, double dtr, BodyYear& out) {
-        refresh(pi, dtr);
-        out = year_;
+    const YearKit& Year(double pi, double dtr) {
+        const YearKit& kit = year_.Of(EarthOrbit(), EarthObliquity, EarthPrecession, pi, dtr);
+        if (generation_ != year_.Generation()) {
+            haveRanges_.fill(false);
+            generation_ = year_.Generation();
+        }
+        return kit;
     }
 
     // The yearly extremes of range chart 4 to 7.
     void Ranges(TrendVariable chart, double pi, double dtr, LatitudeExtremes& out) {
-        refresh(pi, dtr);
+        const YearKit& kit = Year(pi, dtr);
         const auto k = static_cast<std::size_t>(chart - 4);
         if (!haveRanges_[k]) {
-            FillLatitudeExtremes(chart, year_.dec, EarthOrbit(), pi, ranges_[k]);
+            FillLatitudeExtremes(chart, kit.year.dec, EarthOrbit(), pi, ranges_[k]);
             haveRanges_[k] = true;
         }
         out = ranges_[k];
     }
 
 private:
-    void refresh(double pi, double dtr) {
-        const auto piBits = std::bit_cast<std::uint64_t>(pi);
-        const auto dtrBits = std::bit_cast<std::uint64_t>(dtr);
-        if (valid_ && piBits == piBits_ && dtrBits == dtrBits_) return;
-        FillBodyYear(EarthOrbit(), EarthObliquity, EarthPrecession, pi, dtr, year_);
-        haveRanges_.fill(false);
-        piBits_ = piBits;
-        dtrBits_ = dtrBits;
-        valid_ = true;
-    }
-
-    bool valid_ = false;
-    std::uint64_t piBits_ = 0;
-    std::uint64_t dtrBits_ = 0;
-    BodyYear year_;
+    KeptYear year_;
+    std::uint64_t generation_ = 0;
     std::array<bool, 4> haveRanges_{};
     std::array<LatitudeExtremes, 4> ranges_{};
 };
@@ -77,6 +113,8 @@ struct Scene {
     const EarthComparisonInputs& in;
     EarthComparisonPaint& w;
     UnitOrbit planetOrbit;
+    const YearKit* planet = nullptr;
+    const YearKit* earth = nullptr;
 };
 
 // "Planet" over "Earth" at the top right of the plot, in the current font and size.
@@ -97,11 +135,17 @@ void drawYearChartFrame(Scene& s) {
     Graphics& g = s.g;
     ChartFrame& f = s.w.frame;
     const QRect whole(0, 0, g.Width(), g.Height());
-    DrawKeptCalls(g, QStringLiteral("earth comparison sol axis"), whole, [&](Graphics& layer) {
-        Scene on{layer, s.m, s.in, s.w, s.planetOrbit};
-        SolAxis(layer, f, SeasonLayer::Off, s.m, EarthComparisonTab, s.w.LabelShape);
-        drawLegend(on);
-    });
+    // The axis and the legend depend on the frame alone, that is on the
+    // surface's size; the sol scale is set here too, as the kept layer need
+    // not run.
+    SetSolScale(f);
+    const double size[] = {static_cast<double>(g.Width()), static_cast<double>(g.Height())};
+    DrawKeptLayer(g, QStringLiteral("earth comparison sol axis"), size, whole,
+                  [&](Graphics& layer) {
+                      Scene on{layer, s.m, s.in, s.w, s.planetOrbit, s.planet, s.earth};
+                      SolAxis(layer, f, SeasonLayer::Off, s.m, EarthComparisonTab, s.w.LabelShape);
+                      drawLegend(on);
+                  });
     g.SetForeColor(ReadoutGrey);
     ParameterReadout(g, f.right - 100, f.top + 60, kAllLines, s.m, EarthComparisonTab);
     const TrendVariable chart = s.in.chart;
@@ -121,21 +165,21 @@ double yearQuantity(TrendVariable chart, double L, double D) {
     }
 }
 
-// One body's series of a year chart at latitude L.
-void fillSeries(TrendVariable chart, double L, const std::array<double, 366>& dec,
-                const UnitOrbit& orbit, double pi, std::array<double, 366>& values) {
-    if (chart == 3) {
-        // The latitude's trigonometry once, each sol's once: the same
-        // arguments and arithmetic as from the degrees, so the same bits.
-        const AngleTrig latitude = TrigOf(L);
-        for (std::size_t sol = 1; sol <= 365; ++sol) {
-            const double F =
-                StarFlux(SolOrbitAngle(static_cast<double>(sol), pi), orbit.a, orbit.b, orbit.c);
-            values[sol] = DailySolarEnergy(latitude, TrigOf(dec[sol]), F);
+// One body's series of a year chart at latitude L: the latitude's
+// trigonometry once, each sol's kept with the year, the same arguments and
+// arithmetic as from the degrees, so the same bits.
+void fillSeries(TrendVariable chart, double L, const YearKit& kit,
+                std::array<double, 366>& values) {
+    const AngleTrig latitude = TrigOf(L);
+    for (std::size_t sol = 1; sol <= 365; ++sol) {
+        switch (chart) {
+            case 0: values[sol] = DaylightHours(latitude, kit.decTrig[sol]); break;
+            case 3:
+                values[sol] = DailySolarEnergy(latitude, kit.decTrig[sol], kit.flux[sol]);
+                break;
+            default: values[sol] = yearQuantity(chart, L, kit.year.dec[sol]); break;
         }
-        return;
     }
-    for (std::size_t sol = 1; sol <= 365; ++sol) values[sol] = yearQuantity(chart, L, dec[sol]);
 }
 
 void drawYearChart(Scene& s) {
@@ -144,8 +188,8 @@ void drawYearChart(Scene& s) {
     const TrendVariable chart = s.in.chart;
     if (chart >= 0 && chart <= 3) {
         const double L = s.m.Latitude[kTab];
-        fillSeries(chart, L, w.pDec, s.planetOrbit, s.m.Pi, w.pValue);
-        fillSeries(chart, L, w.eDec, EarthOrbit(), s.m.Pi, w.eValue);
+        fillSeries(chart, L, *s.planet, w.pValue);
+        fillSeries(chart, L, *s.earth, w.eValue);
     }
     // With no chart chosen the two all-zero series lie on the bottom edge.
     g.SetPenWidth(2);
@@ -240,17 +284,14 @@ ControlVisibility DrawEarthComparison(Graphics& g, OrreluxModel& state,
 
     // The planet's year on its unit orbit, then Earth's.
     Scene s{g, state, in, work, UnitOrbitOf(state.Eccentricity[kTab])};
-    BodyYear year;
-    FillBodyYear(s.planetOrbit, state.Obliquity[kTab], state.Precession[kTab], state.Pi, state.DtR,
-                 year);
+    s.planet = &planetYear().Of(s.planetOrbit, state.Obliquity[kTab], state.Precession[kTab],
+                                state.Pi, state.DtR);
+    s.earth = &earthReference().Year(state.Pi, state.DtR);
     for (std::size_t j = 1; j <= 365; ++j) {
-        work.pDec[j] = year.dec[j];
-        state.rDistance[j] = year.distance[j];
-    }
-    earthReference().Year(state.Pi, state.DtR, year);
-    for (std::size_t j = 1; j <= 365; ++j) {
-        work.eDec[j] = year.dec[j];
-        state.eDistance[j] = year.distance[j];
+        work.pDec[j] = s.planet->year.dec[j];
+        state.rDistance[j] = s.planet->year.distance[j];
+        work.eDec[j] = s.earth->year.dec[j];
+        state.eDistance[j] = s.earth->year.distance[j];
     }
 
     if (in.chart < 4) {
