@@ -114,6 +114,14 @@ QRgb pixelAt(Work& w, double x) {
     return premultiplied(r, g, b, a);
 }
 
+// The line has a length and a place: every coordinate, its band's edges
+// included, is a finite number.
+bool paints(const ColouredLine& line, double half) {
+    return std::isfinite(line.x1) && std::isfinite(line.x2) && std::isfinite(line.y) &&
+           line.x1 != line.x2 && half > 0 && std::isfinite(line.y - half) &&
+           std::isfinite(line.y + half);
+}
+
 }  // namespace
 
 LineStackPicture PaintLineStack(std::span<const ColouredLine> lines, double width, bool& ok) {
@@ -123,10 +131,7 @@ LineStackPicture PaintLineStack(std::span<const ColouredLine> lines, double widt
     const double half = width / 2;
     double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
     for (const ColouredLine& line : lines) {
-        if (!std::isfinite(line.x1) || !std::isfinite(line.x2) || !std::isfinite(line.y) ||
-            line.x1 == line.x2 || !(half > 0) || !std::isfinite(line.y - half) ||
-            !std::isfinite(line.y + half))
-            continue;
+        if (!paints(line, half)) continue;
         minX = std::min({minX, line.x1, line.x2});
         maxX = std::max({maxX, line.x1, line.x2});
         minY = std::min(minY, line.y - half);
@@ -148,11 +153,8 @@ LineStackPicture PaintLineStack(std::span<const ColouredLine> lines, double widt
     w.rowBands.resize(static_cast<std::size_t>(rows));
     for (auto& list : w.rowBands) list.clear();
     for (const ColouredLine& line : lines) {
-        if (!std::isfinite(line.x1) || !std::isfinite(line.x2) || !std::isfinite(line.y) ||
-            line.x1 == line.x2 || !(half > 0))
-            continue;
+        if (!paints(line, half)) continue;
         const double y1 = line.y - half, y2 = line.y + half;
-        if (!std::isfinite(y1) || !std::isfinite(y2)) continue;
         const int from = std::max(0, static_cast<int>(std::ceil((y1 - top) * kStrips - 0.5)));
         const int to =
             std::min(rows * kStrips, static_cast<int>(std::ceil((y2 - top) * kStrips - 0.5)));
@@ -231,7 +233,6 @@ LineStackPicture PaintLineStack(std::span<const ColouredLine> lines, double widt
             if (x == inFrom && inFrom < inTo) {
                 fill(out + x, out + inTo, premultiplied(r, g, b, a));
                 x = inTo - 1;
-                for (Run& run : w.runs) run.next = run.first;
                 continue;
             }
             out[x] = pixelAt(w, left + x);
