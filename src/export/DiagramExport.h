@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -60,22 +61,64 @@ const std::vector<PictureFileType>& PictureFileTypes();
 // The offered type whose suffix the name ends in (any case), or null.
 const PictureFileType* PictureFileTypeOfName(const QString& fileName);
 
-// The name with the chosen type's suffix added when it has none of its own.
+// The name ending in the type's suffix: kept when it already ends in one of
+// the type's suffixes, otherwise the suffix is added ("pic." gives "pic.png",
+// "pic.gif" under JPEG gives "pic.gif.jpg").
 QString WithPictureSuffix(const QString& fileName, const PictureFileType& type);
 
 // The file written for a name given in the save dialog with a type chosen
-// there: a bare name gets the chosen type's suffix; a name that ends in an
-// offered type's suffix is written in that type, any other in the chosen one.
+// there: a name that ends in an offered type's suffix is written in that type,
+// any other in the chosen one; the name written always ends in the suffix of
+// the type written.
 struct PictureFile {
     QString fileName;
     const PictureFileType* type;
 };
 PictureFile PictureFileFor(const QString& fileName, const PictureFileType& chosen);
 
-// Writes the picture in the type's format; false when it could not be written.
+// Writes the picture in the type's format through a temporary file in the same
+// folder, which replaces an existing file only once the picture is complete;
+// false when it could not be written, and then an existing file is left whole.
 bool WritePicture(const QImage& picture, const QString& fileName, const PictureFileType& type);
 
-// The steps of the real program: the toolkit's save dialog and message box.
+// The folder the save dialog first opens in: the user's pictures folder, or
+// the home folder when there is none.
+QString PicturesFolder();
+
+// The parts of saving that the user answers: the save dialog and the question
+// before a file is replaced. Tests hand in their own.
+struct SaveDialogSteps {
+    struct Choice {
+        QString fileName;  // the name the dialog confirmed
+        const PictureFileType* type;
+    };
+    // Lets the user choose a file, starting in the folder; nothing when cancelled.
+    std::function<std::optional<Choice>(const QString& folder)> ChooseFile;
+    // Asks whether the existing file may be replaced; true for yes.
+    std::function<bool(const QString& fileName)> ConfirmReplace;
+};
+
+// Saves pictures where the user chooses, for one run of the program: the
+// dialog opens in the starting folder, then in the folder last saved to.
+class PictureSaver {
+public:
+    explicit PictureSaver(SaveDialogSteps steps, QString startFolder = PicturesFolder());
+
+    // Asks for the file and writes the picture; true when it was saved. When
+    // the name written is not the one the dialog confirmed (a suffix was
+    // added) and that file exists, the user is asked before it is replaced.
+    bool Save(const QImage& picture);
+
+    const QString& Folder() const { return folder_; }
+
+private:
+    SaveDialogSteps steps_;
+    QString folder_;
+};
+
+// The steps of the real program: the toolkit's save dialog, its question
+// before replacing a file and its message box.
+SaveDialogSteps ToolkitSaveDialogSteps(QWidget* parent);
 ExportSteps DialogExportSteps(QWidget* parent);
 
 }  // namespace orrelux

@@ -9,9 +9,11 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -246,6 +248,42 @@ TEST_F(SaveDiagram, TheSideViewAtObliquity90LeavesItAt90) {
     // Held at 89.9 only while the circles were drawn: the same picture again.
     EXPECT_TRUE(save() == picture);
     EXPECT_EQ(window->State.Obliquity[1], 90.0);
+}
+
+// "pic." saved from Yearly Trends, then again from Planet's Orbit: the first
+// save wrote pic.png, which the dialog never named, so the second asks before
+// replacing it; No keeps the first picture and reports that nothing was saved.
+TEST_F(SaveDiagram, SavingTheSameNameFromAnotherTabAsksFirst) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::vector<QString> asked;
+    auto saver = std::make_shared<PictureSaver>(
+        SaveDialogSteps{[&](const QString&) {
+                            return std::optional<SaveDialogSteps::Choice>(
+                                {dir.filePath("pic."), &PictureFileTypes()[0]});
+                        },
+                        [&](const QString& fileName) {
+                            asked.push_back(fileName);
+                            return false;
+                        }},
+        dir.path());
+    window->SetExportSteps({[saver](const QImage& picture) { return saver->Save(picture); },
+                            [this](const QString& text) { messages.push_back(text); }});
+    const QString written = dir.filePath("pic.png");
+
+    select(4);
+    EXPECT_TRUE(window->_FileSaveDiagram_Action());
+    EXPECT_EQ(messages, std::vector<QString>{SavedText});
+    EXPECT_TRUE(asked.empty());
+    const QImage yearly(written);
+    EXPECT_TRUE(yearly.convertToFormat(QImage::Format_RGB32) == drawnDirectly(4));
+
+    messages.clear();
+    select(1);
+    EXPECT_TRUE(window->_FileSaveDiagram_Action());
+    EXPECT_EQ(asked, std::vector<QString>{written});
+    EXPECT_EQ(messages, std::vector<QString>{NotSavedText(QString(QChar(13)))});
+    EXPECT_TRUE(QImage(written) == yearly);
 }
 
 }  // namespace
