@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -14,6 +13,7 @@
 
 #include "window/Canvas.h"
 #include "window/ControlRoster.h"
+#include "window/ParameterScrollBar.h"
 
 namespace orrelux {
 
@@ -21,7 +21,7 @@ template <ControlClass C> struct ControlTypeOf;
 template <> struct ControlTypeOf<ControlClass::TabPanel> { using type = QTabWidget; };
 template <> struct ControlTypeOf<ControlClass::Canvas> { using type = Canvas; };
 template <> struct ControlTypeOf<ControlClass::Label> { using type = QLabel; };
-template <> struct ControlTypeOf<ControlClass::ScrollBar> { using type = QScrollBar; };
+template <> struct ControlTypeOf<ControlClass::ScrollBar> { using type = ParameterScrollBar; };
 template <> struct ControlTypeOf<ControlClass::Slider> { using type = QSlider; };
 template <> struct ControlTypeOf<ControlClass::PopupMenu> { using type = QComboBox; };
 template <> struct ControlTypeOf<ControlClass::CheckBox> { using type = QCheckBox; };

@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QScrollBar>
 
 #include <functional>
@@ -48,6 +50,18 @@ protected:
             const int delta = window->Control<Canvas>(name)->RefreshCount() - before.at(name);
             EXPECT_EQ(delta, name == canvas ? times : 0) << name;
         }
+    }
+
+    static void key(QWidget& target, Qt::Key k) {
+        QKeyEvent event(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(&target, &event);
+    }
+    // One notch of a vertical wheel: positive turned up, away from the hand.
+    static void wheel(QWidget& target, int delta) {
+        const QPointF at(5, 5);
+        QWheelEvent event(at, target.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&target, &event);
     }
 
     void press(const char* box, QPointF at = QPointF(5, 5)) {
@@ -237,6 +251,64 @@ std::vector<GraphicsCall> Primitives(const std::vector<GraphicsCall>& calls) {
 }
 
 }  // namespace
+
+// The keys and the wheel move a parameter's value the way they point, on one
+// scroll bar of each family; the handler follows as for any change.
+TEST_F(ParameterControls, KeysAndWheelMoveTheValueTheWayTheyPoint) {
+    struct Bar {
+        const char* name;
+        const char* label;
+    };
+    const Bar bars[] = {{"SolScrollBarA", "SolOutLabelA"},
+                        {"LatitudeScrollBarB", "LatitudeOutLabelB"},
+                        {"ObliquityScrollBarC", "ObliquityOutLabelC"},
+                        {"EccentricityScrollBarD", "EccentricityOutLabelD"},
+                        {"PrecessionScrollBarE", "PrecessionOutLabelE2"},
+                        {"YearlyLatScrollBar1", "YearlyLatOutLabel1"},
+                        {"YearlyLatScrollBar2", "YearlyLatOutLabel2"}};
+    for (const Bar& b : bars) {
+        SCOPED_TRACE(b.name);
+        QScrollBar* bar = window->Control<QScrollBar>(b.name);
+        const int middle = (bar->minimum() + bar->maximum()) / 2;
+        const int page = bar->pageStep();
+        ASSERT_GT(page, 1);
+        const struct {
+            const char* what;
+            std::function<void()> send;
+            int expected;
+        } moves[] = {
+            {"Right", [&] { key(*bar, Qt::Key_Right); }, middle + 1},
+            {"Up", [&] { key(*bar, Qt::Key_Up); }, middle + 1},
+            {"Left", [&] { key(*bar, Qt::Key_Left); }, middle - 1},
+            {"Down", [&] { key(*bar, Qt::Key_Down); }, middle - 1},
+            {"Page Down", [&] { key(*bar, Qt::Key_PageDown); }, middle + page},
+            {"Page Up", [&] { key(*bar, Qt::Key_PageUp); }, middle - page},
+            {"Home", [&] { key(*bar, Qt::Key_Home); }, bar->minimum()},
+            {"End", [&] { key(*bar, Qt::Key_End); }, bar->maximum()},
+            {"wheel up", [&] { wheel(*bar, 120); },
+             middle + QApplication::wheelScrollLines() * bar->singleStep()},
+            {"wheel down", [&] { wheel(*bar, -120); },
+             middle - QApplication::wheelScrollLines() * bar->singleStep()},
+        };
+        for (const auto& m : moves) {
+            SCOPED_TRACE(m.what);
+            bar->setValue(middle);
+            const std::string before = text(b.label);
+            m.send();
+            EXPECT_EQ(bar->value(), m.expected);
+            EXPECT_NE(text(b.label), before);
+        }
+    }
+    // From the first sol, Right on the focused sol scroll bar shows the second.
+    window->NavigationTabPanel()->setCurrentIndex(1);
+    QScrollBar* sol = window->SolScrollBarA();
+    sol->setValue(1);
+    sol->setFocus();
+    key(*sol, Qt::Key_Right);
+    EXPECT_EQ(sol->value(), 2);
+    EXPECT_EQ(text("SolOutLabelA"), "2");
+    EXPECT_EQ(window->State.DateOut, "2");
+}
 
 TEST(StepBoxDrawings, TrianglesAndSignsFromTheBoxSize) {
     struct Case {

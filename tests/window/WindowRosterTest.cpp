@@ -22,7 +22,7 @@ static_assert(
 static_assert(
     std::is_same_v<decltype(std::declval<OrreluxWindow&>().PlanetOrbitCanvas()), Canvas*>);
 static_assert(
-    std::is_same_v<decltype(std::declval<OrreluxWindow&>().SolScrollBarA()), QScrollBar*>);
+    std::is_same_v<decltype(std::declval<OrreluxWindow&>().SolScrollBarA()), ParameterScrollBar*>);
 static_assert(std::is_same_v<decltype(std::declval<OrreluxWindow&>().SunSizeSlider()), QSlider*>);
 static_assert(
     std::is_same_v<decltype(std::declval<OrreluxWindow&>().PrecessionOutLabelE2()), QLabel*>);
@@ -113,7 +113,7 @@ TEST_F(WindowDeathTest, LookupOfAnUnknownNameStops) {
 
 TEST_F(WindowDeathTest, LookupAsTheWrongClassStops) {
     EXPECT_DEATH(window->Control<QLabel>("SolScrollBarA"),
-                 "SolScrollBarA is a QScrollBar, not a QLabel");
+                 "SolScrollBarA is a .*ScrollBar, not a QLabel");
 }
 
 bool eventFitsClass(EventKind event, ControlClass c) {

@@ -1,0 +1,21 @@
+#pragma once
+// The horizontal scroll bar of a parameter: its keys and the wheel move the
+// value the way they point. Right and Up raise it, Left and Down lower it, and
+// the wheel turned up raises it (a plain scroll bar inverts all of these).
+// Page Up and Page Down move it a page down and up as on any scroll bar, Home
+// and End to its ends.
+
+#include <QScrollBar>
+
+namespace orrelux {
+
+class ParameterScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit ParameterScrollBar(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace orrelux
