@@ -198,7 +198,8 @@ const std::vector<Answer> kPlanetOrbitAnswers = {
       "year), but from Sol 284 round to Sol 89 there are only 170 sols (46.6%). If you picked "
       "Sol 283 or Sol 90, your counts differ by a sol or two, and the two halves are still "
       "clearly unequal. Unlike in Challenge 3, the two halves of the year are no longer "
-      "equal: the planet spends longer on the far side of its orbit, where it moves more slowly. "
+      "equal: the star sits off-centre, so the planet spends longer on the far side of its orbit. "
+      "A real planet also moves more slowly there, which the simulation leaves out. "
       "So in the north, winter and spring are longer and summer and fall are shorter, and in the "
       "south it is the other way round."}},
     {"Answer 6) Precession #1:",
@@ -343,8 +344,10 @@ const std::vector<Answer> kDailyTrendsAnswers = {
      {"At obliquity 0º the eccentricity does not change the star’s path across the sky at all: "
       "the declination stays 0º on every sol, so the star follows the same path every day. As "
       "the obliquity grows, the eccentricity shifts the declination circle of a given sol "
-      "slightly, because it changes the lengths of the seasons: the planet moves faster near "
-      "perihelion and slower near aphelion."}},
+      "slightly, because it changes the lengths of the seasons. The seasons are the four "
+      "quarters of the orbit as seen from the star, and with the star off-centre the quarter "
+      "around perihelion is shorter than the quarter around aphelion, so the planet passes "
+      "through it in fewer sols."}},
     {"Answer 2) Precession:",
      1,
      {"At obliquity 0º there are no seasons for the precession to shift, so the star’s path "

@@ -471,6 +471,9 @@ TEST(AnswerNumbers, DurationOfSeasons) {
     const auto seasons = lengths(year);
     EXPECT_EQ(*std::max_element(seasons.begin(), seasons.end()), year.solsWinter);
     EXPECT_TRUE(year.SolWinterSolstice < 186 && 186 < year.solSpringEquinox);
+    // So the season around perihelion passes in fewer sols than the one around aphelion.
+    EXPECT_QUOTES(Answer(3, 1), QStringLiteral("the quarter around perihelion is shorter than the "
+                                               "quarter around aphelion"));
 
     const QString answer = Answer(4, 1);
     EXPECT_QUOTES(answer, QStringLiteral("91 or 92 sols"));

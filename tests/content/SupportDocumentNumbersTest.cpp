@@ -257,8 +257,8 @@ TEST(SupportDocumentNumbers, DeclinationCirclesOnAnyPlanet) {
     EXPECT_LT(largestDeclinationDifference(23.5), 0.3);
     quotes.push_back("less than 0.3º for Earth's obliquity, though by up to about " +
                      fixed(largestDeclinationDifference(60), 0) + "º for an obliquity of 60º");
-    quotes.push_back("The magenta circle is the latitude of the declination, " +
-                     trimmed(earth().yDec[172], 1) + "ºN, where the star stands overhead");
+    quotes.push_back("The magenta circle marks the latitude equal to the declination, " +
+                     trimmed(earth().yDec[172], 1) + "ºN: there the star stands overhead");
     expectQuoted("DeclinationCirclesOnAnyPlanet.md", quotes);
 
     // The two stars of the last rule: obliquity 90º and precession 90º.
