@@ -29,9 +29,11 @@
 //   quantities of the Earth", Astronomy & Astrophysics 428 (2004) 261-285):
 //   eccentricity 0.000055 to 0.0679 with periods of about 100 and 405
 //   thousand years; obliquity 22.1º to 24.5º with a period of about 41
-//   thousand years; precession through 0º to 360º every 21 to 26 thousand
-//   years. The curves are idealised: regular cycles of those sizes and
-//   periods, not Earth's computed history, and the picture says so.
+//   thousand years; the precession of the seasons against perihelion (the
+//   angle the program calls precession) through 0º to 360º every 19 to 23
+//   thousand years, while the axis alone turns against the stars in about
+//   26 thousand years. The curves are idealised: regular cycles of those
+//   sizes and periods, not Earth's computed history, and the picture says so.
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -84,8 +86,11 @@ constexpr double kEccentricityPeriods[] = {100, 405};  // thousand years
 constexpr double kObliquityMin = 22.1;                 // degrees
 constexpr double kObliquityMax = 24.5;
 constexpr double kObliquityPeriod = 41;
-constexpr double kPrecessionPeriodMin = 21;
-constexpr double kPrecessionPeriodMax = 26;
+// The seasons against perihelion; the axis against the stars alone takes
+// kAxialPrecessionPeriod.
+constexpr double kPrecessionPeriodMin = 19;
+constexpr double kPrecessionPeriodMax = 23;
+constexpr double kAxialPrecessionPeriod = 26;
 constexpr double kTimeSpan = 1000;  // thousand years shown
 
 // Irradiance at a distance of a AU.
@@ -428,7 +433,7 @@ Curve ObliquityCurve() {
 }
 
 Curve PrecessionCurve() {
-    // A full turn in a time that itself varies slowly between 21 and 26
+    // A full turn in a time that itself varies slowly between 19 and 23
     // thousand years.
     Curve curve;
     curve.wrap = 360;
@@ -489,8 +494,11 @@ QImage DrawMilankovitchCycles() {
          U("º"),
          QColor(20, 140, 60)},
         {U("Precession"),
-         {U("the direction the axis leans,"), U("a full turn from 0º to 360º"),
-          U("every 21 to 26 thousand years")},
+         {U("the direction the axis leans,"), U("measured from perihelion: a full"),
+          U("turn every %1 to %2 thousand years")
+              .arg(kPrecessionPeriodMin)
+              .arg(kPrecessionPeriodMax),
+          U("(axis against the stars: %1 thousand)").arg(kAxialPrecessionPeriod)},
          PrecessionCurve(),
          0,
          360,

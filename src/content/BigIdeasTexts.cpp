@@ -90,7 +90,10 @@ const char* const kSharedBody5 =
     "at perihelion and weakest at aphelion. As a result the planet moves fastest along its "
     "orbit at perihelion and slowest at aphelion. This changes the lengths of the seasons: a "
     "season that contains perihelion passes quickly, while a season that contains aphelion "
-    "drags on. On a circular orbit (eccentricity 0) the planet moves at the same speed all the "
+    "drags on. The simulations simplify this: they step the planet evenly around the centre of "
+    "the ellipse, so it moves as fast at aphelion as at perihelion, and its seasons change "
+    "length with the eccentricity, but by less than a real planet’s would. On a circular orbit "
+    "(eccentricity 0) the planet moves at the same speed all the "
     "way round, the distance to the star never changes, and the four seasons bounded by the "
     "equinoxes and solstices each last a quarter of the year.";
 const char* const kSharedBody6First =
@@ -188,10 +191,15 @@ const std::vector<Answer> kPlanetOrbitAnswers = {
       "between these two distances."}},
     {"Answer 5) Eccentricity #2:",
      2,
-     {"The North Pole faces the star on Sol 284 and the South Pole on Sol 89. From Sol 89 to Sol "
-      "284 there are 195 sols (53.4% of the year), but from Sol 284 round to Sol 89 there are "
-      "only 170 sols (46.6%). Unlike in Challenge 3, the two halves of the year are no longer "
-      "equal: the planet spends longer on the far side of its orbit, where it moves more slowly. "
+     {"The North Pole faces the star on Sol 284 and the South Pole on Sol 89. The declination "
+      "read-out, which rounds to two decimals, shows 90.00º on Sols 283 and 284 and −90.00º on "
+      "Sols 89 and 90, but the declination comes closest to 90º on Sol 284 and to −90º on Sol "
+      "89: these are the solstices. From Sol 89 to Sol 284 there are 195 sols (53.4% of the "
+      "year), but from Sol 284 round to Sol 89 there are only 170 sols (46.6%). If you picked "
+      "Sol 283 or Sol 90, your counts differ by a sol or two, and the two halves are still "
+      "clearly unequal. Unlike in Challenge 3, the two halves of the year are no longer "
+      "equal: the star sits off-centre, so the planet spends longer on the far side of its orbit. "
+      "A real planet also moves more slowly there, which the simulation leaves out. "
       "So in the north, winter and spring are longer and summer and fall are shorter, and in the "
       "south it is the other way round."}},
     {"Answer 6) Precession #1:",
@@ -211,14 +219,16 @@ const std::vector<Answer> kPlanetOrbitAnswers = {
       "Challenge 5, an eccentricity of 0 keeps the two halves of the year almost equal."}},
     {"Answer 8) Polar Circles:",
      2,
-     {"On Sol 4 someone on the equator would see the star stay on the horizon due north all sol "
-      "long, circling along the horizon without rising or setting; on Sol 186 the same would "
-      "happen due south. At obliquity 90º every latitude except the equator has at least one sol "
+     {"On Sol 4 someone on the equator would see the star stand still at one point of the "
+      "horizon, due north, all sol long: it neither rises nor sets nor moves along the horizon, "
+      "and in the Daily Trends views all 24 hourly suns sit on that one point. On Sol 186 the "
+      "same would happen due south. At obliquity 90º every latitude except the equator has at "
+      "least one sol "
       "with 24 hours of daylight, which makes the equator itself the polar circle: 90º minus the "
       "obliquity of 90º gives 0º.",
       "Seen from above or below, the polar circle always passes through the point where the line "
-      "through the planet’s centre, perpendicular to its orbit, meets the surface. Turn on "
-      "“Perpendicular to Orbit” to see this line."}},
+      "through the planet’s centre, perpendicular to its orbit, meets the surface. Tick the "
+      "Perpendicular to Orbit check box to see this line."}},
     {"Answer 9) Tropic Circles:",
      2,
      {"The star passes directly overhead at local noon on some sol of the year everywhere from "
@@ -266,8 +276,9 @@ const std::vector<Answer> kPlanetViewAnswers = {
       "at its summer solstice with an obliquity of 90º, when the star stays overhead for all 24 "
       "hours. But the same pole then spends six months in darkness, so its seasons swing from "
       "deadly hot summers to frigid winters. Even the equator swings between warm equinoxes, "
-      "when the star passes overhead at noon, and cold solstices, when the star circles along "
-      "the horizon for 24 hours and its radiation never strikes the ground directly. The higher "
+      "when the star passes overhead at noon, and cold solstices, when the star stands still "
+      "at one point of the horizon for 24 hours and its radiation never strikes the ground "
+      "directly. The higher "
       "the obliquity, the larger these swings in energy through the year, and the more extreme "
       "the seasons become everywhere on the planet.",
       "High obliquities also create climate regimes unlike any on Earth. The tropics have two "
@@ -299,10 +310,13 @@ const std::vector<Answer> kPlanetViewAnswers = {
       "then meet the star at a different distance."}},
     {"Answer 6) Tropic Circle:",
      2,
-     {"The star is overhead at local noon at 50ºS on Sols 277 and 278, around the southern summer "
-      "solstice, and both of those sols have 24 hours of daylight. At noon the star stands at "
-      "the zenith; through the night it circles low over the southern horizon without setting. "
-      "That person has a long, very hot sol with no night at all."}},
+     {"The star is overhead at local noon at 50ºS around the southern summer solstice, Sol 278. "
+      "The noon star angle read-out, which rounds to a tenth of a degree, shows 90º on Sols 276 "
+      "to 280, and the declination read-out shows −50.00º, the latitude itself, on Sols 277 and "
+      "278, when the star comes within 0.01º of the zenith. All of those sols have 24 hours of "
+      "daylight. At noon the star stands at the zenith; through the night it circles low over "
+      "the southern horizon without setting. That person has a long, very hot sol with no night "
+      "at all."}},
     {"Answer 7) Total Daily Solar Energy #1:",
      2,
      {"With an obliquity of 0º, both poles get no total daily solar energy at any time of the "
@@ -330,8 +344,10 @@ const std::vector<Answer> kDailyTrendsAnswers = {
      {"At obliquity 0º the eccentricity does not change the star’s path across the sky at all: "
       "the declination stays 0º on every sol, so the star follows the same path every day. As "
       "the obliquity grows, the eccentricity shifts the declination circle of a given sol "
-      "slightly, because it changes the lengths of the seasons: the planet moves faster near "
-      "perihelion and slower near aphelion."}},
+      "slightly, because it changes the lengths of the seasons. The seasons are the four "
+      "quarters of the orbit as seen from the star, and with the star off-centre the quarter "
+      "around perihelion is shorter than the quarter around aphelion, so the planet passes "
+      "through it in fewer sols."}},
     {"Answer 2) Precession:",
      1,
      {"At obliquity 0º there are no seasons for the precession to shift, so the star’s path "
@@ -339,8 +355,13 @@ const std::vector<Answer> kDailyTrendsAnswers = {
       "direction in which the axis leans, and so it moves the seasons in time."}},
     {"Answer 3) Hours of Daylight:",
      2,
-     {"Only at obliquity 90º, on a solstice, is the equator different: then the star circles "
-      "along the horizon for 24 hours, neither rising nor setting. At all other times the "
+     {"Only at obliquity 90º, on a solstice, is the equator different. The declination is then "
+      "90º or −90º, and the star stands still at one point of the horizon, due north or due "
+      "south, all sol long: in the Daily Trends views all 24 hourly suns sit on that one point. "
+      "The program counts a star on the horizon as not risen: with obliquity 90º and precession "
+      "90º it gives the equator 0 hours of daylight on Sol 4, when the declination is exactly "
+      "90º. On Sol 186 the declination is −89.997º (read as −90.00º), the star’s tiny circle is "
+      "cut in half by the horizon, and the program gives 12 hours. At all other times the "
       "equator has half a sol of darkness and half a sol of daylight, 12 hours each."}},
     {"Answer 4) Local Noon Star Angle:",
      1,
@@ -368,7 +389,10 @@ const std::vector<Answer> kYearlyTrendsAnswers = {
       "that is. The planet moves fastest near perihelion, where the star’s gravity pulls "
       "hardest, and slowest near aphelion, where the pull is weakest, so it passes quickly "
       "through the part of its orbit close to the star and slowly through the part far from it. "
-      "The obliquity still makes no difference to the lengths, as long as it is above 0º."}},
+      "The simulation simplifies this: it steps the planet evenly around the centre of the "
+      "ellipse, so its seasons change length only because the star sits off-centre, and by less "
+      "than a real planet’s would. The obliquity still makes no difference to the lengths, as long "
+      "as it is above 0º."}},
     {"Answer 2) Timing of Seasons:",
      2,
      {"The obliquity changes how strong the change between the seasons is, but not the lengths "
@@ -384,9 +408,11 @@ const std::vector<Answer> kYearlyTrendsAnswers = {
       "and show the total daily solar energy. At the equator the star is then overhead at local "
       "noon and there are 12 hours of daylight on every sol, so only the distance to the star "
       "changes through the year. With the largest eccentricity, 0.3, the equator receives 21,312 "
-      "Wh/m^2 at perihelion (Sol 4) but only 6,179 Wh/m^2 at aphelion (Sol 186), 71% less; the "
-      "Planet View shows these values, and the chart here shows them in kWh/m^2, as 21.3 and "
-      "6.2. So even with no obliquity at all, the tropics would have seasons: much hotter near "
+      "Wh/m^2 at perihelion (Sol 4) but only 6,179 Wh/m^2 at aphelion (Sol 186), 71% less. The "
+      "chart here prints no values: on its axis you read about 21 and 6 kWh/m^2. The Planet View "
+      "tab shows the exact values: choose Total Daily Solar Energy in its view menu, set the "
+      "same orbit and latitude 0º, and step to Sol 4 and Sol 186. So even with no obliquity at "
+      "all, the tropics would have seasons: much hotter near "
       "Sol 4 and much cooler near Sol 186.",
       "With a large eccentricity and an obliquity of 0º, these seasons caused by distance grow "
       "weaker away from the equator, because the noon star is lower in the sky there and the "
@@ -453,8 +479,11 @@ const std::vector<Answer> kEarthComparisonAnswers = {
       "ice. Ice and snow reflect most of the sunlight that falls on them, which keeps the region "
       "cold even in summer and also cools the lower latitudes around it. Both poles would "
       "therefore keep permanent ice caps.",
-      "At an obliquity of 90º the poles would receive about two and a half to five times as "
-      "much daily radiation at their summer solstice as Earth’s poles do now. This deadly heat "
+      "At an obliquity of 90º a pole would receive roughly one and a half to five times as much "
+      "daily radiation on its summer solstice as Earth’s poles do now: about two and a half "
+      "times on a circular orbit, two to three times with an eccentricity in Earth’s range, and, "
+      "with an eccentricity of 0.3, one and a half times with the summer solstice at aphelion "
+      "but five times with it at perihelion. This deadly heat "
       "would melt the ice that formed during the six months of darkness, and the water or land "
       "exposed beneath it would absorb even more sunlight and heat the region further.",
       "Earth’s obliquity varies by only 2.4º and stays low, between 22.1º and 24.5º, so its poles "
@@ -543,8 +572,8 @@ const std::vector<Answer> kEarthComparisonAnswers = {
       "temperature at some time of the year, which is hard on single-celled life. Animals that "
       "migrate or hibernate might cope, but the question is how the simple organisms they would "
       "evolve from could last through the ages.",
-      "To go further, open the support documents in the menu bar: “Key Terms” explains the words "
-      "used here, and “Energy Budgets and Declination Circles” shows how a planet’s orbit sets "
+      "To go further, open the support documents in the menu bar: ‘Key Terms’ explains the words "
+      "used here, and ‘Energy Budgets and Declination Circles’ shows how a planet’s orbit sets "
       "the energy that reaches its surface. How Earth’s climate shaped the evolution of its life "
       "brings together many of the remaining topics of Earth Systems Science."}},
 };

@@ -9,9 +9,12 @@
 #include <set>
 
 #include "content/BigIdeasTexts.h"
+#include "diagrams/ParameterReadout.h"
+#include "diagrams/PlanetViewDiagram.h"
 #include "model/NumberFormat.h"
 #include "model/OrreluxModel.h"
 #include "model/SolarQuantities.h"
+#include "support/KeplerSeasons.h"
 #include "support/OpenedModel.h"
 
 namespace orrelux {
@@ -46,6 +49,35 @@ double Energy(const OrreluxModel& year, const Orbit& orbit, double latitude, std
     return DailySolarEnergyWh(latitude, year.yDec[static_cast<std::size_t>(sol)],
                               Flux(orbit.eccentricity, sol));
 }
+
+// What the Planet View shows on a sol: its declination line ("Dec = 90.00º")
+// and the chosen quantity at a latitude ("0 hr", "21,312 Wh/m^2").
+struct Shown {
+    QString dec, value;
+};
+Shown PlanetViewShows(const Orbit& orbit, std::int64_t mode, double latitude, std::int64_t sol) {
+    OrreluxModel m = OpenedModel();
+    m.Obliquity[PlanetViewTab] = orbit.obliquity;
+    m.Eccentricity[PlanetViewTab] = orbit.eccentricity;
+    m.Precession[PlanetViewTab] = orbit.precession;
+    const SolPosition planet = m.CalculateSolPosition(PlanetViewTab, 1000, sol);
+    LatitudeValueTable table;
+    FillLatitudeValueTable(table, m, mode, planet);
+    const auto step = static_cast<std::int64_t>((latitude + 90) * 2);
+    return {QString::fromStdString(ParameterReadoutText(m, PlanetViewTab, ReadoutDec)),
+            QString::fromStdString(ValueText(table, mode, step))};
+}
+
+// The sols of a year whose declination line reads `dec`.
+std::set<int> SolsReading(const Orbit& orbit, const QString& dec) {
+    std::set<int> sols;
+    for (int sol = 1; sol <= 365; ++sol)
+        if (PlanetViewShows(orbit, HoursDaylight, 0, sol).dec == "Dec = " + dec) sols.insert(sol);
+    return sols;
+}
+
+// A negative number as the texts print it, with a typographic minus.
+QString Minus(QString text) { return text.replace('-', QChar(0x2212)); }
 
 // A number as the text quotes it, in the Planet View's pattern.
 QString Wh(double value) {
@@ -130,6 +162,31 @@ TEST(AnswerNumbers, SolsOnWhichThePolesFaceTheStar) {
                           QStringLiteral("only %1 sols (%2%)").arg(northToSouth).arg(share2));
             // The longer half holds the northern winter and spring.
             EXPECT_GT(year.solsWinter + year.solsSpring, year.solsSummer + year.solsFall);
+            // The declination line rounds to two decimals: beside each
+            // solstice another sol reads ±90.00º too. Counting from it moves
+            // a half by a sol or two, and the halves stay unequal.
+            const std::set<int> northern = SolsReading(c.orbit, QStringLiteral("90.00º"));
+            const std::set<int> southern = SolsReading(c.orbit, QStringLiteral("-90.00º"));
+            ASSERT_EQ(northern.size(), 2u);
+            ASSERT_EQ(southern.size(), 2u);
+            EXPECT_TRUE(northern.count(static_cast<int>(north)));
+            EXPECT_TRUE(southern.count(static_cast<int>(south)));
+            for (int n : northern) {
+                for (int s : southern) {
+                    const std::int64_t half = (n - s + 365) % 365;
+                    EXPECT_LE(std::abs(half - southToNorth), 2) << n << " " << s;
+                    EXPECT_GT(half - (365 - half), 20) << n << " " << s;
+                }
+            }
+            auto pair = [](const std::set<int>& sols) {
+                return QStringLiteral("Sols %1 and %2").arg(*sols.begin()).arg(*sols.rbegin());
+            };
+            EXPECT_QUOTES(answer, "shows 90.00º on " + pair(northern) + " and " +
+                                      Minus("-90.00º on ") + pair(southern));
+            EXPECT_QUOTES(answer, QStringLiteral("closest to 90º on Sol %1 and to %2 on Sol %3")
+                                      .arg(north)
+                                      .arg(Minus("-90º"))
+                                      .arg(south));
         } else {
             EXPECT_EQ(std::min(southToNorth, northToSouth), 182);
             EXPECT_EQ(std::max(southToNorth, northToSouth), 183);
@@ -160,6 +217,26 @@ TEST(AnswerNumbers, PolarCircleAtObliquity90) {
         EXPECT_EQ(longest == 24, lat != 0) << lat;
     }
     EXPECT_QUOTES(Answer(1, 8), QStringLiteral("90º minus the obliquity of 90º gives 0º"));
+
+    // From the equator the star's daily circle has a radius of 90º less the
+    // declination's size: on Sol 4 none at all, on Sol 186 a few thousandths
+    // of a degree, so every hourly sun sits on one point of the horizon.
+    EXPECT_EQ(year.yDec[4], 90);
+    EXPECT_LT(90 - std::fabs(year.yDec[186]), 0.005);
+    EXPECT_QUOTES(Answer(1, 8),
+                  QStringLiteral("stand still at one point of the horizon, due north"));
+    EXPECT_QUOTES(Answer(1, 8), QStringLiteral("all 24 hourly suns sit on that one point"));
+    // Answer 3 of Planet View: the solstices of obliquity 90º, eccentricity
+    // 0 and precession 0º leave the equator all but no energy.
+    const Orbit upright{90, 0, 0};
+    const OrreluxModel solstices = YearOf(upright);
+    for (std::int64_t sol : {solstices.solSummerSolistice, solstices.SolWinterSolstice}) {
+        EXPECT_LT(90 - std::fabs(solstices.yDec[static_cast<std::size_t>(sol)]), 0.005) << sol;
+        EXPECT_LT(Energy(solstices, upright, 0, sol), 1) << sol;
+        EXPECT_EQ(PlanetViewShows(upright, TotalDailySolarEnergy, 0, sol).value, "0 Wh/m^2");
+    }
+    EXPECT_QUOTES(Answer(2, 3),
+                  QStringLiteral("the star stands still at one point of the horizon for 24 hours"));
 }
 
 // Obliquity 50º: the star passes overhead at noon from 50ºS to 50ºN, whatever
@@ -256,6 +333,28 @@ TEST(AnswerNumbers, EquatorKeepsTwelveHours) {
     // The star over a pole stands at the height of the latitude all sol.
     for (double lat : {0.5, 20.0, 45.0, 89.5, 90.0}) EXPECT_NEAR(NoonSunAngle(lat, 90), lat, 1e-9);
     EXPECT_QUOTES(Answer(3, 3), QStringLiteral("12 hours each"));
+
+    // At obliquity 90º and precession 90º: exactly 90º on Sol 4, where the
+    // program counts no daylight at the equator; a hair short of -90º on Sol
+    // 186, where it counts 12 hours.
+    const Orbit orbit{90, 0, 90};
+    const OrreluxModel year = YearOf(orbit);
+    ASSERT_EQ(year.yDec[4], 90);
+    EXPECT_EQ(DaylightHours(0, year.yDec[4]), 0);
+    EXPECT_NEAR(DaylightHours(0, year.yDec[186]), 12, 1e-6);
+    EXPECT_EQ(PlanetViewShows(orbit, HoursDaylight, 0, 4).value, "0 hr");
+    EXPECT_EQ(PlanetViewShows(orbit, HoursDaylight, 0, 186).value, "12 hr");
+    const Shown aphelion = PlanetViewShows(orbit, HoursDaylight, 0, 186);
+    EXPECT_EQ(aphelion.dec, "Dec = -90.00º");
+    const QString answer = Answer(3, 3);
+    EXPECT_QUOTES(answer, QStringLiteral("gives the equator 0 hours of daylight on Sol 4, when "
+                                         "the declination is exactly 90º"));
+    EXPECT_QUOTES(answer,
+                  "On Sol 186 the declination is " +
+                      Minus(QString::fromStdString(FormatNumber(year.yDec[186], "-#.000"))) +
+                      "º (read as " + Minus(aphelion.dec.mid(6)) +
+                      "), the star’s tiny circle is cut in half by the horizon, and the "
+                      "program gives 12 hours");
 }
 
 // Eccentricity leaves the yearly range of declinations alone: the same range
@@ -274,16 +373,42 @@ TEST(AnswerNumbers, EccentricityKeepsTheRangeOfDeclinations) {
     EXPECT_TRUE(differs);
 }
 
-// At 50ºS with obliquity 50º and precession 180º the noon star is overhead (to
-// within 0.01º) on exactly Sols 277 and 278, both lit all sol.
+// At 50ºS with obliquity 50º and precession 180º: the noon star angle line
+// reads 90º on five sols, the declination line reads -50.00º on the two
+// whose noon star comes within 0.01º of the zenith, and the southern summer
+// solstice is the closest of all. All of them are lit all sol.
 TEST(AnswerNumbers, TropicCircleAt50South) {
-    const OrreluxModel year = YearOf({50, 0, 180});
-    std::set<int> overhead;
-    for (int sol = 1; sol <= 365; ++sol)
+    const Orbit orbit{50, 0, 180};
+    const OrreluxModel year = YearOf(orbit);
+    std::set<int> overhead, readsNinety, readsLatitude;
+    for (int sol = 1; sol <= 365; ++sol) {
         if (NoonSunAngle(-50, year.yDec[sol]) > 89.99) overhead.insert(sol);
-    EXPECT_EQ(overhead, (std::set<int>{277, 278}));
-    for (int sol : overhead) EXPECT_EQ(DaylightHours(-50, year.yDec[sol]), 24);
-    EXPECT_QUOTES(Answer(2, 6), QStringLiteral("Sols 277 and 278"));
+        const Shown shown = PlanetViewShows(orbit, LocalNoonSunAngle, -50, sol);
+        if (shown.value == "90º") readsNinety.insert(sol);
+        if (shown.dec == "Dec = -50.00º") readsLatitude.insert(sol);
+    }
+    EXPECT_EQ(readsLatitude, overhead);
+    ASSERT_EQ(overhead.size(), 2u);
+    ASSERT_FALSE(readsNinety.empty());
+    EXPECT_EQ(*readsNinety.rbegin() - *readsNinety.begin() + 1,
+              static_cast<int>(readsNinety.size()));  // one run of sols
+    EXPECT_TRUE(overhead.count(static_cast<int>(year.SolWinterSolstice)));
+    for (int sol : readsNinety) {
+        EXPECT_EQ(DaylightHours(-50, year.yDec[sol]), 24) << sol;
+        EXPECT_LE(NoonSunAngle(-50, year.yDec[sol]),
+                  NoonSunAngle(-50, year.yDec[static_cast<std::size_t>(year.SolWinterSolstice)]));
+    }
+    const QString answer = Answer(2, 6);
+    EXPECT_QUOTES(
+        answer,
+        QStringLiteral("around the southern summer solstice, Sol %1").arg(year.SolWinterSolstice));
+    EXPECT_QUOTES(answer, QStringLiteral("shows 90º on Sols %1 to %2")
+                              .arg(*readsNinety.begin())
+                              .arg(*readsNinety.rbegin()));
+    EXPECT_QUOTES(
+        answer,
+        Minus("shows -50.00º, the latitude itself, on ") +
+            QStringLiteral("Sols %1 and %2").arg(*overhead.begin()).arg(*overhead.rbegin()));
 }
 
 // The greatest daily energy of the simulation: a pole facing the star at the
@@ -346,10 +471,38 @@ TEST(AnswerNumbers, DurationOfSeasons) {
     const auto seasons = lengths(year);
     EXPECT_EQ(*std::max_element(seasons.begin(), seasons.end()), year.solsWinter);
     EXPECT_TRUE(year.SolWinterSolstice < 186 && 186 < year.solSpringEquinox);
+    // So the season around perihelion passes in fewer sols than the one around aphelion.
+    EXPECT_QUOTES(Answer(3, 1), QStringLiteral("the quarter around perihelion is shorter than the "
+                                               "quarter around aphelion"));
 
     const QString answer = Answer(4, 1);
     EXPECT_QUOTES(answer, QStringLiteral("91 or 92 sols"));
     EXPECT_QUOTES(answer, QStringLiteral("as short as 68 sols or as long as 120 sols"));
+
+    // The program steps the planet evenly around the centre of the ellipse:
+    // it covers as much of its orbit in a sol at aphelion as at perihelion,
+    // and its seasons spread less than a real planet's on the same ellipse.
+    const double e = 0.3;
+    const double b = std::sqrt(1 - e * e);
+    auto stepAround = [b](double E) {  // the sol-long step centred on orbit angle E
+        const double half = TenDigitPi / 365;
+        return std::hypot(std::cos(E + half) - std::cos(E - half),
+                          b * (std::sin(E + half) - std::sin(E - half)));
+    };
+    EXPECT_NEAR(stepAround(SolOrbitAngle(4, TenDigitPi)), stepAround(TenDigitPi), 1e-12);
+    const SeasonRange real = KeplerSeasonRange(e);
+    EXPECT_LT(real.shortest, 68 - 10);
+    EXPECT_GT(real.longest, 120 + 10);
+    const QString simpler = QStringLiteral("but by less than a real planet’s would");
+    EXPECT_QUOTES(answer, QStringLiteral("it steps the planet evenly around the centre of the "
+                                         "ellipse, so its seasons change length only because "
+                                         "the star sits off-centre, and by less than a real "
+                                         "planet’s would"));
+    const QString body = BigIdeasParagraphs(1)[4];
+    EXPECT_QUOTES(body, QStringLiteral("they step the planet evenly around the centre of the "
+                                       "ellipse, so it moves as fast at aphelion as at "
+                                       "perihelion"));
+    EXPECT_QUOTES(body, simpler);
 }
 
 // The obliquity does not move the solstices and equinoxes.
@@ -375,9 +528,14 @@ TEST(AnswerNumbers, SeasonsFromDistanceAlone) {
     EXPECT_QUOTES(answer, "equator receives " + Wh(perihelion) +
                               " at perihelion (Sol 4) but only " + Wh(aphelion) +
                               " at aphelion (Sol 186)");
-    EXPECT_QUOTES(answer, QStringLiteral("in kWh/m^2, as %1 and %2.")
-                              .arg(QString::fromStdString(FormatNumber(perihelion / 1000, "#.0")),
-                                   QString::fromStdString(FormatNumber(aphelion / 1000, "#.0"))));
+    // The chart prints no values; its axis gives them to about a kWh/m²,
+    // and the Planet View prints them whole.
+    EXPECT_QUOTES(answer, "on its axis you read about " + Whole(perihelion / 1000) + " and " +
+                              Whole(aphelion / 1000) + " kWh/m^2");
+    EXPECT_EQ(PlanetViewShows(orbit, TotalDailySolarEnergy, 0, 4).value, Wh(perihelion));
+    EXPECT_EQ(PlanetViewShows(orbit, TotalDailySolarEnergy, 0, 186).value, Wh(aphelion));
+    EXPECT_QUOTES(answer, QStringLiteral("The Planet View tab shows the exact values: choose "
+                                         "Total Daily Solar Energy in its view menu"));
     EXPECT_QUOTES(answer, Whole(100 * (1 - aphelion / perihelion)) + "% less");
     EXPECT_GT(1 - aphelion / perihelion, 0.70);
     // The same swing is smaller away from the equator.
@@ -433,20 +591,49 @@ TEST(AnswerNumbers, MilankovitchExtremesAtThePoles) {
                               " on its summer solstice and the South Pole " + Wh(earthSouth));
     EXPECT_QUOTES(Answer(5, 3), "The pole then receives " + Wh(highest));
 
-    // Answer 2: at obliquity 90º the poles' solstice energy is about two and
-    // a half (same orbit) to five times (perihelion of the most eccentric
-    // orbit) Earth's.
-    const double ratios[] = {
-        solstice({90, 0.017, 256}, true) / earthNorth,
-        solstice({90, 0.017, 256}, false) / earthSouth,
-        solstice({90, 0.3, 90}, true) / earthNorth,
-        solstice({90, 0.3, 270}, false) / earthSouth,
+    // Answer 2: a pole's solstice energy at obliquity 90º against the same
+    // pole's today, over the orbits the answer speaks of.
+    struct Ratios {
+        double lowest = 1e9, highest = 0;
     };
-    EXPECT_NEAR(ratios[0], 2.5, 0.05);
-    EXPECT_NEAR(ratios[1], 2.5, 0.05);
-    EXPECT_NEAR(ratios[2], 5, 0.35);
-    EXPECT_NEAR(ratios[3], 5, 0.35);
-    EXPECT_QUOTES(Answer(5, 2), QStringLiteral("about two and a half to five times"));
+    auto ratios = [&](std::initializer_list<double> eccentricities, int precessionStep) {
+        Ratios r;
+        for (double e : eccentricities) {
+            for (int p = 0; p < 360; p += precessionStep) {
+                for (bool north : {true, false}) {
+                    const double q = solstice({90, e, static_cast<double>(p)}, north) /
+                                     (north ? earthNorth : earthSouth);
+                    r.lowest = std::min(r.lowest, q);
+                    r.highest = std::max(r.highest, q);
+                }
+            }
+        }
+        return r;
+    };
+    const Ratios circular = ratios({0.0}, 90);
+    EXPECT_GE(circular.lowest, 2.4);  // about two and a half
+    EXPECT_LE(circular.highest, 2.6);
+    const Ratios earthsRange = ratios({0.0, 0.017, 0.034, 0.051, 0.068}, 10);
+    EXPECT_GE(earthsRange.lowest, 2.0);  // two to three
+    EXPECT_LE(earthsRange.highest, 3.0);
+    const double atAphelion[] = {solstice({90, 0.3, 270}, true) / earthNorth,
+                                 solstice({90, 0.3, 90}, false) / earthSouth};
+    const double atPerihelion[] = {solstice({90, 0.3, 90}, true) / earthNorth,
+                                   solstice({90, 0.3, 270}, false) / earthSouth};
+    for (double q : atAphelion) EXPECT_NEAR(q, 1.5, 0.1);
+    for (double q : atPerihelion) EXPECT_EQ(std::round(q), 5) << q;
+    // No orbit of the simulation leaves that range.
+    const Ratios all = ratios({0.0, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3}, 10);
+    EXPECT_NEAR(all.lowest, 1.5, 0.1);
+    EXPECT_EQ(std::round(all.highest), 5);
+    EXPECT_QUOTES(Answer(5, 2),
+                  QStringLiteral("roughly one and a half to five times as much daily "
+                                 "radiation on its summer solstice as Earth’s poles do now: "
+                                 "about two and a half times on a circular orbit, two to "
+                                 "three times with an eccentricity in Earth’s range, and, "
+                                 "with an eccentricity of 0.3, one and a half times with the "
+                                 "summer solstice at aphelion but five times with it at "
+                                 "perihelion"));
     // The coldest northern summer is the one at aphelion with the smallest
     // obliquity and the largest eccentricity.
     EXPECT_QUOTES(

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "diagrams/PlanetViewDiagram.h"
 #include "model/OrreluxModel.h"
 #include "model/SolarQuantities.h"
+#include "support/KeplerSeasons.h"
 
 namespace orrelux {
 namespace {
@@ -73,6 +75,30 @@ double flux(std::int64_t sol, double e) {
 
 const double CircularFlux = StarFlux(0, 1, 1, 0);
 
+// The largest difference over a year between the program's declination rule
+// (obliquity × sine) and the exact one for a sphere.
+double largestDeclinationDifference(double obliquity) {
+    double largest = 0;
+    for (int i = 0; i <= 9000; ++i) {
+        const double s = std::sin(i / 100.0 * SolarDtR);
+        const double exact = std::asin(std::sin(obliquity * SolarDtR) * s) / SolarDtR;
+        largest = std::max(largest, std::fabs(obliquity * s - exact));
+    }
+    return largest;
+}
+
+// What the Planet View prints for one quantity at a latitude on a sol, with
+// Earth's settings.
+std::string planetViewShows(std::int64_t mode, double latitude, std::int64_t sol) {
+    OrreluxModel m;
+    m.SetTabDefaults();
+    m.SetConstants();
+    const SolPosition planet = m.CalculateSolPosition(PlanetViewTab, 1000, sol);
+    LatitudeValueTable table;
+    FillLatitudeValueTable(table, m, mode, planet);
+    return ValueText(table, mode, static_cast<std::int64_t>((latitude + 90) * 2));
+}
+
 TEST(SupportDocumentNumbers, KeyTerms) {
     const OrreluxModel m = earth();
     ASSERT_DOUBLE_EQ(m.Obliquity[1], 23.5);
@@ -91,6 +117,55 @@ TEST(SupportDocumentNumbers, KeyTerms) {
     EXPECT_EQ(DaylightHours(polar, -23.5), 0);
     // Beam spread 2 with the star 30º high (noon at 60ºN on an equinox).
     EXPECT_EQ(fixed(NoonSunAngle(60, 0), 2), "30.00");
+    // On the polar circle itself the solstice sols fall just short of 24 and
+    // 0 hours; every half degree poleward of it reaches both.
+    std::int64_t longestSol = 1, shortestSol = 1;
+    for (std::int64_t s = 1; s <= 365; ++s) {
+        if (DaylightHours(polar, m.yDec[s]) > DaylightHours(polar, m.yDec[longestSol]))
+            longestSol = s;
+        if (DaylightHours(polar, m.yDec[s]) < DaylightHours(polar, m.yDec[shortestSol]))
+            shortestSol = s;
+    }
+    const double longest = DaylightHours(polar, m.yDec[longestSol]);
+    const double shortest = DaylightHours(polar, m.yDec[shortestSol]);
+    EXPECT_GT(longest, 24 - 1.0 / 60);
+    EXPECT_LT(longest, 24);
+    EXPECT_LT(shortest, 1.0 / 60);
+    EXPECT_GT(shortest, 0);
+    for (double lat = polar + 0.5; lat <= 90; lat += 0.5) {
+        double most = 0, least = 24;
+        for (std::int64_t s = 1; s <= 365; ++s) {
+            most = std::max(most, DaylightHours(lat, m.yDec[s]));
+            least = std::min(least, DaylightHours(lat, m.yDec[s]));
+        }
+        EXPECT_EQ(most, 24) << lat;
+        EXPECT_EQ(least, 0) << lat;
+    }
+
+    // The simplifications. Seasons at eccentricity 0.3, over every
+    // precession, against a real planet's on the same orbit.
+    std::int64_t fewest = 365, most = 0;
+    for (int p = 0; p < 360; ++p) {
+        const OrreluxModel y = year(23.5, 0.3, p);
+        for (std::int64_t n : {y.solsSpring, y.solsSummer, y.solsFall, y.solsWinter}) {
+            fewest = std::min(fewest, n);
+            most = std::max(most, n);
+        }
+    }
+    const SeasonRange real = KeplerSeasonRange(0.3);
+    EXPECT_LT(real.shortest, fewest);
+    EXPECT_GT(real.longest, most);
+    // An equinox day of 12 hours everywhere but at the poles.
+    for (int step = 1; step < 360; ++step)
+        EXPECT_NEAR(DaylightHours(step / 2.0 - 90, 0), 12, 1e-6) << step;
+    EXPECT_EQ(planetViewShows(HoursDaylight, 45, m.solSpringEquinox), "12 hr");
+    EXPECT_LT(std::fabs(m.yDec[static_cast<std::size_t>(m.solSpringEquinox)]), 0.3);
+    // The noon angle at 80ºN on the winter solstice: 0 on the charts, below
+    // the horizon in the Planet View.
+    const double winter = m.yDec[static_cast<std::size_t>(m.SolWinterSolstice)];
+    EXPECT_EQ(NoonSunAngle(80, winter), 0);
+    const std::string below = fixed(-NoonSunAngleUnclipped(80, winter), 1);
+    EXPECT_EQ(planetViewShows(LocalNoonSunAngle, 80, m.SolWinterSolstice), "-" + below + "º");
 
     expectQuoted(
         "OrreluxKeyTerms.md",
@@ -109,6 +184,20 @@ TEST(SupportDocumentNumbers, KeyTerms) {
             "with a noon star angle of 30º it is " + trimmed(PeakEnergyPercent(60, 0), 2) + "%",
             "Orrelux uses Earth's value, " + trimmed(SolarConstant, 0) + " W/m²",
             "the same beam covers twice the area",
+            "66.5ºN has at most " + fixed(longest, 2) + " hours of daylight, on sol " +
+                sols(longestSol) + ", and at least " + fixed(shortest, 2) + " hours, on sol " +
+                sols(shortestSol),
+            "with eccentricity 0.3 Orrelux's seasons last " + sols(fewest) + " to " + sols(most) +
+                " sols, where a real planet on the same orbit would have seasons of about " +
+                fixed(real.shortest, 0) + " to " + fixed(real.longest, 0) + " days",
+            "differs from it by up to " + fixed(largestDeclinationDifference(23.5), 2) +
+                "º at Earth's obliquity of 23.5º, but by up to about " +
+                fixed(largestDeclinationDifference(90), 0) + "º at an obliquity of 90º",
+            "an equinox day lasts 12 hours at every latitude except the poles",
+            "the star is " + below +
+                "º below the horizon at noon; the Planet View gives that "
+                "angle as −" +
+                below + "º",
         });
 }
 
@@ -116,18 +205,25 @@ TEST(SupportDocumentNumbers, UsingDeclinationCircles) {
     const OrreluxModel m = earth();
     ASSERT_EQ(m.solSummerSolistice, 172);
     ASSERT_EQ(m.SolWinterSolstice, 355);
-    // On the polar circle the solstices give 24 and 0 hours to within a minute.
-    EXPECT_GT(DaylightHours(66.5, m.yDec[172]), 24 - 1.0 / 60);
-    EXPECT_LT(DaylightHours(66.5, m.yDec[355]), 1.0 / 60);
+    // On the polar circle the solstices give 24 and 0 hours to within a
+    // minute, but not exactly: the star sets, and rises, for a moment.
+    const double summer = DaylightHours(66.5, m.yDec[172]);
+    const double winter = DaylightHours(66.5, m.yDec[355]);
+    EXPECT_GT(summer, 24 - 1.0 / 60);
+    EXPECT_LT(summer, 24);
+    EXPECT_LT(winter, 1.0 / 60);
+    EXPECT_GT(winter, 0);
 
-    expectQuoted("UsingDeclinationCircles.md",
-                 {
-                     "that is 90º − 21.5º = " + trimmed(NoonSunAngle(45, 23.5), 2) + "º",
-                     "it is 90º − 68.5º = " + trimmed(NoonSunAngle(45, -23.5), 2) + "º",
-                     "choose the northern summer solstice, sol " + sols(m.solSummerSolistice),
-                     "At the winter solstice, sol " + sols(m.SolWinterSolstice),
-                     "day lasts 24 hours to within a minute",
-                 });
+    expectQuoted(
+        "UsingDeclinationCircles.md",
+        {
+            "that is 90º − 21.5º = " + trimmed(NoonSunAngle(45, 23.5), 2) + "º",
+            "it is 90º − 68.5º = " + trimmed(NoonSunAngle(45, -23.5), 2) + "º",
+            "choose the northern summer solstice, sol " + sols(m.solSummerSolistice),
+            "At the winter solstice, sol " + sols(m.SolWinterSolstice),
+            "the star sets for well under a minute (Orrelux gives " + fixed(summer, 3) + " hours)",
+            "the star rises for well under a minute (Orrelux gives " + fixed(winter, 3) + " hours)",
+        });
 }
 
 TEST(SupportDocumentNumbers, DeclinationCirclesOnAnyPlanet) {
@@ -158,18 +254,11 @@ TEST(SupportDocumentNumbers, DeclinationCirclesOnAnyPlanet) {
     quotes.push_back("with Earth's 256º it falls on sol " + sols(earth().solSummerSolistice));
 
     // The exact rule against the program's: the largest difference over a year.
-    auto largestDifference = [](double obliquity) {
-        double largest = 0;
-        for (int i = 0; i <= 9000; ++i) {
-            const double s = std::sin(i / 100.0 * SolarDtR);
-            const double exact = std::asin(std::sin(obliquity * SolarDtR) * s) / SolarDtR;
-            largest = std::max(largest, std::fabs(obliquity * s - exact));
-        }
-        return largest;
-    };
-    EXPECT_LT(largestDifference(23.5), 0.3);
+    EXPECT_LT(largestDeclinationDifference(23.5), 0.3);
     quotes.push_back("less than 0.3º for Earth's obliquity, though by up to about " +
-                     fixed(largestDifference(60), 0) + "º for an obliquity of 60º");
+                     fixed(largestDeclinationDifference(60), 0) + "º for an obliquity of 60º");
+    quotes.push_back("The magenta circle marks the latitude equal to the declination, " +
+                     trimmed(earth().yDec[172], 1) + "ºN: there the star stands overhead");
     expectQuoted("DeclinationCirclesOnAnyPlanet.md", quotes);
 
     // The two stars of the last rule: obliquity 90º and precession 90º.
@@ -277,7 +366,7 @@ TEST(SupportDocumentNumbers, DealingWithDistanceFromStar) {
             fixed(std::stod(energy) * std::stod(fixed(venus, 3)), 2) + " kWh/m²",
         "1367 × " + fixed(mars, 3) + " = " + fixed(SolarConstant * std::stod(fixed(mars, 3)), 0) +
             " W/m²",
-        "| Mercury | 0.387 AU | " + fixed(1 / (0.387 * 0.387), 2) + " |",
+        "| Mercury | 0.3871 AU | " + fixed(1 / (0.3871 * 0.3871), 2) + " |",
         "| Venus | 0.723 AU | " + fixed(venus, 3) + " |",
         "| Mars | 1.524 AU | " + fixed(mars, 3) + " |",
         "| Jupiter | 5.203 AU | " + fixed(1 / (5.203 * 5.203), 4) + " |",
@@ -294,6 +383,9 @@ TEST(SupportDocumentNumbers, DealingWithDistanceFromStar) {
                          fixed(flux(186, e) / CircularFlux, 3) + " |");
     }
     quotes.push_back("(2.041 ÷ 0.592 = " + fixed(flux(4, 0.3) / flux(186, 0.3), 2) + ")");
+    // Mercury's factor is the one the Overview's picture of the planets
+    // prints from Mercury's mean distance, 0.38709927 AU.
+    EXPECT_EQ(fixed(1 / (0.3871 * 0.3871), 2), fixed(1 / (0.38709927 * 0.38709927), 2));
     expectQuoted("DealingWithDistanceFromStar.md", quotes);
 }
 

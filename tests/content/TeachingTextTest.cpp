@@ -106,9 +106,31 @@ TEST(TeachingText, OutsideReadingPointsToTheSupportDocuments) {
     const QStringList last = AnswerParagraphs(5, 7);
     ASSERT_FALSE(last.isEmpty());
     EXPECT_TRUE(last.back().contains("support documents in the menu bar"));
-    EXPECT_TRUE(last.back().contains(QStringLiteral("\u201CKey Terms\u201D")));
+    EXPECT_TRUE(last.back().contains(QStringLiteral("\u2018Key Terms\u2019")));
     EXPECT_TRUE(
-        last.back().contains(QStringLiteral("\u201CEnergy Budgets and Declination Circles\u201D")));
+        last.back().contains(QStringLiteral("\u2018Energy Budgets and Declination Circles\u2019")));
+}
+
+// The Big Ideas texts quote with single typographic quotes, and only in one
+// answer; each opening quote is closed before the next opens.
+TEST(TeachingText, BigIdeasQuoteInSingleMarksInOneAnswer) {
+    const QRegularExpression quoted(QStringLiteral("\u2018[^\u2018\u2019]+\u2019"));
+    std::vector<QString> quoting;
+    for (int tab = 0; tab <= 5; ++tab) {
+        for (int n = 0; n <= AnswerCount(tab); ++n) {
+            const QString text = n == 0 ? BigIdeasParagraphs(tab).join(' ') : AnswerText(tab, n);
+            SCOPED_TRACE(testing::Message() << tab << " " << n);
+            EXPECT_FALSE(text.contains(QChar(0x201C)));
+            EXPECT_FALSE(text.contains(QChar(0x201D)));
+            const qsizetype opening = text.count(QChar(0x2018));
+            if (opening == 0) continue;
+            quoting.push_back(QStringLiteral("%1/%2").arg(tab).arg(n));
+            qsizetype closed = 0;
+            for (auto it = quoted.globalMatch(text); it.hasNext(); it.next()) ++closed;
+            EXPECT_EQ(closed, opening);
+        }
+    }
+    EXPECT_EQ(quoting, std::vector<QString>{QStringLiteral("5/7")});
 }
 
 }  // namespace

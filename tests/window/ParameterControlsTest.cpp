@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -422,6 +423,7 @@ TEST_F(ParameterControls, DailyTrendsViewSwitchRenamesTheGridAndShowsItsControls
     window->ShowTimeCheckBox()->setChecked(true);
     window->SunSizeSlider()->setValue(7);
     EXPECT_EQ(grid->text().toStdString(), "Direction and Angle Grids");
+    const QString atStartUp = grid->text();
 
     const std::vector<QWidget*> solRow = {window->SolLabelC(), window->SolScrollBarC(),
                                           window->SolDecreaseCanvasC(),
@@ -453,6 +455,15 @@ TEST_F(ParameterControls, DailyTrendsViewSwitchRenamesTheGridAndShowsItsControls
 
     view->setCurrentIndex(0);
     EXPECT_EQ(grid->text().toStdString(), "North/South Grid");
+
+    // The document on the views names the box as it reads at start-up, then
+    // as this view renames it.
+    QFile document(QStringLiteral(ORRELUX_DOCUMENT_SOURCE_DIR "/UsingDeclinationCircles.md"));
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(document.readAll());
+    EXPECT_TRUE(text.contains("grid check box (\"" + atStartUp +
+                              "\" when the program starts, renamed \"" + grid->text() +
+                              "\" by this view)"));
 }
 
 TEST_F(ParameterControls, OrbitCanvasPaintsTheDiagramOfItsControls) {
