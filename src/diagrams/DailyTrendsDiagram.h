@@ -47,7 +47,6 @@ struct DailyTrendsInputs {
     bool directionGrid = false;          // DirectionCheckBox
     std::int64_t sunSize = 10;           // SunSizeSlider, 0..16: hourly sun diameter, 0 for none
     bool showTime = false;               // ShowTimeCheckBox: hour labels
-    int canvasWidth = 700;               // width of the on-screen DailyTrendsCanvas
 };
 
 // Layout of one drawing, from the surface's size only.
@@ -63,7 +62,6 @@ DailyTrendsLayout LayOutDailyTrends(int W, int H);
 
 // The working objects of one drawing, made new for each.
 struct DailyTrendsObjects {
-    std::array<std::int64_t, 12> MonthStartTable{};
     ArcShape DomeArc;
     StringShape RotatedTextShape;
 };

@@ -149,9 +149,8 @@ void DrawMapView(Graphics& g, OrreluxModel& state, const DailyTrendsLayout& layo
     const double ground[] = {
         R, cx, cy, dtr, in.directionGrid ? 1.0 : 0.0, letters, domeArc.ArcAngle};
     // The disc with the letters round it.
-    const QRect around(
-        static_cast<int>(std::floor(cx - R)) - 40, static_cast<int>(std::floor(cy - R)) - 40,
-        static_cast<int>(std::ceil(2 * R)) + 80, static_cast<int>(std::ceil(2 * R)) + 80);
+    const QRect around(PixelInt(std::floor(cx - R)) - 40, PixelInt(std::floor(cy - R)) - 40,
+                       PixelInt(std::ceil(2 * R)) + 80, PixelInt(std::ceil(2 * R)) + 80);
     DrawKeptLayer(g, QStringLiteral("map ground"), ground, around, [&](Graphics& layer) {
         // The ground, on the surface's exact middle.
         layer.DrawObject(domeArc, static_cast<double>(W) / 2, static_cast<double>(H) / 2);
@@ -185,7 +184,7 @@ void DrawMapView(Graphics& g, OrreluxModel& state, const DailyTrendsLayout& layo
     // wherever it stands: each is painted once and then stamped.
     const double half = real(s) / 2;
     const double sunSize[] = {real(s)};
-    const int sunBox = static_cast<int>(std::min(s, kLargestStampedSun)) + 2;
+    const int sunBox = ClampPixel(std::min(s, kLargestStampedSun)) + 2;
     const double hemisphere = L >= 0 ? 1 : -1;
     for (int i = 0; i <= 350; i += 15) {
         const std::size_t k = static_cast<std::size_t>(i / 15);
@@ -199,7 +198,7 @@ void DrawMapView(Graphics& g, OrreluxModel& state, const DailyTrendsLayout& layo
             surface.FillOval((real(x) - half) + 1, (real(y) - half) + 1, real(s), real(s));
         };
         if (s <= kLargestStampedSun) {
-            const QRect sunAt(static_cast<int>(x) - sunBox, static_cast<int>(y) - sunBox,
+            const QRect sunAt(ClampPixel(x) - sunBox, ClampPixel(y) - sunBox,
                               2 * sunBox, 2 * sunBox);
             DrawKeptLayer(g, QStringLiteral("map sun"), sunSize, sunAt, sun, LayerPlace::Movable);
         } else {
@@ -212,7 +211,7 @@ void DrawMapView(Graphics& g, OrreluxModel& state, const DailyTrendsLayout& layo
             const std::int64_t lx = x + label.dx;
             const std::int64_t ly = y + label.dy;
             const double which[] = {real(static_cast<std::int64_t>(k)), hemisphere};
-            const QRect labelAt(static_cast<int>(lx) - 4, static_cast<int>(ly) - 20, 40, 28);
+            const QRect labelAt(ClampPixel(lx) - 4, ClampPixel(ly) - 20, 40, 28);
             DrawKeptLayer(
                 g, QStringLiteral("map hour label"), which, labelAt,
                 [&](Graphics& stamp) {

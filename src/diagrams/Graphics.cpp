@@ -32,9 +32,14 @@ bool finite(std::initializer_list<double> values) {
 
 double radiansToDegrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
+// Text sizes beyond this many pixels are held at it.
+constexpr double kLargestTextSize = 16384;
+
 QFont makeFont(const QString& family, double size, bool bold) {
     QFont font(family);
-    const double pixels = size > 0 ? size : Graphics::DefaultTextSize;
+    // 0, a negative size or one that is not finite: the default size.
+    const double pixels = std::isfinite(size) && size > 0 ? std::min(size, kLargestTextSize)
+                                                          : Graphics::DefaultTextSize;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     font.setBold(bold);
     return font;
@@ -346,14 +351,21 @@ void Graphics::SetForeColor(const QColor& color) {
            {double(color.red()), double(color.green()), double(color.blue())});
 }
 
+// A pen width, pen height or text size that is not a finite number is
+// ignored, as a primitive with a non-finite coordinate is: the call is
+// recorded as made (with the state in force, which is the earlier one), and
+// the earlier value stays in force for every later primitive.
+
 void Graphics::SetPenWidth(double width) {
-    if (width != penWidth_) forgetPens();
-    penWidth_ = width;
+    if (std::isfinite(width)) {
+        if (width != penWidth_) forgetPens();
+        penWidth_ = width;
+    }
     record(GraphicsOp::PenWidth, {width});
 }
 
 void Graphics::SetPenHeight(double height) {
-    penHeight_ = height;
+    if (std::isfinite(height)) penHeight_ = height;
     record(GraphicsOp::PenHeight, {height});
 }
 
@@ -364,8 +376,10 @@ void Graphics::SetTextFont(const QString& font) {
 }
 
 void Graphics::SetTextSize(double size) {
-    if (size != textSize_) fontCurrent_ = false;
-    textSize_ = size;
+    if (std::isfinite(size)) {
+        if (size != textSize_) fontCurrent_ = false;
+        textSize_ = size;
+    }
     record(GraphicsOp::TextSize, {size});
 }
 

@@ -15,7 +15,11 @@
 // - StringShape: text centred horizontally on its anchor with its baseline
 //   through it, rotated about the anchor by Rotation radians (clockwise on the
 //   screen for positive values);
-// - primitives with a non-finite coordinate are skipped (they are still recorded).
+// - primitives with a non-finite coordinate are skipped (they are still recorded);
+// - a pen width, pen height or text size that is not a finite number is
+//   ignored: the call is recorded, and the earlier value stays in force;
+// - a text size of 0, below 0 or not finite (a StringShape's too) is the
+//   default size; sizes beyond 16384 pixels are held at that.
 //
 // A surface may paint through a QPainter, record every call it receives, or both.
 // While it lives it is the only user of its painter: it keeps the pens, brush

@@ -52,7 +52,12 @@ struct Work {
 };
 
 QRgb premultiplied(double r, double g, double b, double a) {
-    auto level = [](double v) { return std::clamp(static_cast<int>(v + 0.5), 0, 255); };
+    // Rounded and held within 0..255 before the conversion (0 for a value
+    // that is not a number).
+    auto level = [](double v) {
+        const double u = v + 0.5;
+        return static_cast<int>(u > 0 ? (u < 255 ? u : 255) : 0);
+    };
     return qRgba(level(r), level(g), level(b), level(a));
 }
 
@@ -140,6 +145,8 @@ LineStackPicture PaintLineStack(std::span<const ColouredLine> lines, double widt
     if (!(minX < maxX)) return picture;
     const double left = std::floor(minX), right = std::ceil(maxX);
     const double top = std::floor(minY), bottom = std::ceil(maxY);
+    // From here on every coordinate lies within 1e6 pixels of the origin: the
+    // conversions to whole pixels and strips below all fit an int.
     if ((right - left) * (bottom - top) > kLargestPicture || std::fabs(left) > 1e6 ||
         std::fabs(top) > 1e6 || std::fabs(right) > 1e6 || std::fabs(bottom) > 1e6) {
         ok = false;

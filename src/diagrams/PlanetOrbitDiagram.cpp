@@ -7,6 +7,7 @@
 #include "diagrams/OrbitLatitudeCircles.h"
 #include "diagrams/ParameterReadout.h"
 #include "diagrams/PlanetShading.h"
+#include "diagrams/Truncation.h"
 
 namespace orrelux {
 
@@ -397,11 +398,11 @@ PlanetOrbitLayout LayOutPlanetOrbit(OrreluxModel& state, std::int64_t tab, std::
     L.Y = position.Y;
     L.StarRadius = std::min((w * 50) / 800, (h * 50) / 685);
     L.PlanetRadius = std::min((w * 75) / 800, (h * 75) / 685);
-    L.cx = static_cast<std::int64_t>(w / 2);
-    L.cy = static_cast<std::int64_t>(h / 2 - 50);
+    L.cx = Int(w / 2);
+    L.cy = Int(h / 2 - 50);
     const double focus =
         OrreluxModel::IsSimulationTab(tab) ? state.cFocus[static_cast<std::size_t>(tab)] : 0.0;
-    L.sx = static_cast<std::int64_t>(focus + static_cast<double>(L.cx));
+    L.sx = Int(focus + real(L.cx));
     L.sy = L.cy;
     return L;
 }

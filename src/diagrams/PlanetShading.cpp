@@ -3,18 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "diagrams/Truncation.h"
+
 namespace orrelux {
-
-namespace {
-
-// Truncation toward zero. A coordinate that is not a finite number, or that
-// no integer holds, has no pixel: it is stored as 0.
-std::int64_t truncated(double value) {
-    if (!std::isfinite(value) || std::fabs(value) >= 9.0e18) return 0;
-    return static_cast<std::int64_t>(value);
-}
-
-}  // namespace
 
 void DayNightHalves(Graphics& g, ArcShape& shape, double x, double y, double R, double s,
                     const QColor& first, const QColor& second, double pi) {
@@ -33,13 +24,13 @@ void NightSidePolygon(Graphics& g, NightSidePoints& points, const ArcFormula& te
                       const ArcFormula& limb) {
     for (int i = 0; i <= 180; i += 2) {
         const ArcPoint p = terminator(i);
-        points[static_cast<std::size_t>(i + 1)] = truncated(p.x);
-        points[static_cast<std::size_t>(i + 2)] = truncated(p.y);
+        points[static_cast<std::size_t>(i + 1)] = Int(p.x);
+        points[static_cast<std::size_t>(i + 2)] = Int(p.y);
     }
     for (int i = 2; i <= 178; i += 2) {
         const ArcPoint p = limb(i);
-        points[static_cast<std::size_t>(i + 181)] = truncated(p.x);
-        points[static_cast<std::size_t>(i + 182)] = truncated(p.y);
+        points[static_cast<std::size_t>(i + 181)] = Int(p.x);
+        points[static_cast<std::size_t>(i + 182)] = Int(p.y);
     }
     g.SetForeColor(NightSideColor);
     std::vector<double> xy;

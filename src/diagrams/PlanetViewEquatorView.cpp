@@ -249,8 +249,7 @@ QRect AroundDisc(const EquatorScene& s, double labels, double axis) {
     const double right = std::ceil(x + s.R) + 6;
     const double bottom = std::ceil(y + s.R) + 6 + axis;
     if (!(left > -1e6 && top > -1e6 && right < 1e6 && bottom < 1e6)) return {};
-    return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
-                 QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+    return QRect(QPoint(PixelInt(left), PixelInt(top)), QPoint(PixelInt(right), PixelInt(bottom)));
 }
 
 }  // namespace

@@ -184,8 +184,7 @@ QRect GridBounds(const PoleScene& s) {
     const double right = std::ceil(s.cx + s.R) + 4;
     const double bottom = std::ceil(s.cy + s.R) + 4;
     if (!(right - left < 1e6 && bottom - top < 1e6)) return {};
-    return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
-                 QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+    return QRect(QPoint(PixelInt(left), PixelInt(top)), QPoint(PixelInt(right), PixelInt(bottom)));
 }
 
 // The selected latitude's circle: the same for every sol, so kept.
@@ -195,10 +194,8 @@ void DrawLatitudeCircle(PoleScene& s) {
         s.g.DrawOval(s.cx - r, s.cy - r, 2 * r, 2 * r);
         return;
     }
-    const QRect bounds(QPoint(static_cast<int>(std::floor(s.cx - r)) - 3,
-                              static_cast<int>(std::floor(s.cy - r)) - 3),
-                       QPoint(static_cast<int>(std::ceil(s.cx + r)) + 3,
-                              static_cast<int>(std::ceil(s.cy + r)) + 3));
+    const QRect bounds(QPoint(PixelInt(std::floor(s.cx - r)) - 3, PixelInt(std::floor(s.cy - r)) - 3),
+                       QPoint(PixelInt(std::ceil(s.cx + r)) + 3, PixelInt(std::ceil(s.cy + r)) + 3));
     const double inputs[] = {s.cx, s.cy, r};
     DrawKeptLayer(s.g, QStringLiteral("pole view latitude circle"), inputs, bounds,
                   [&](Graphics& layer) { layer.DrawOval(s.cx - r, s.cy - r, 2 * r, 2 * r); });
@@ -319,15 +316,18 @@ ShadingRingsPicture PaintShadingRings(const std::vector<ShadingRing>& rings, std
     double extent = 0;
     for (const ShadingRing& ring : rings)
         if (std::isfinite(ring.outer)) extent = std::max(extent, ring.outer);
+    // A disc this large has no picture (none could be made of it).
+    if (!(extent < real(PixelLimit / kSamplesPerPixel))) return {};
     const int half = static_cast<int>(std::ceil(extent)) + 1;  // pixels from the centre to an edge
     const int samples = (half + 1) * kSamplesPerPixel;
     std::vector<int> grey(static_cast<std::size_t>(samples), -1);
     for (const ShadingRing& ring : rings) {
         if (!(ring.outer > ring.inner) || !std::isfinite(ring.inner)) continue;
-        const int from =
-            std::max(0, static_cast<int>(std::ceil(ring.inner * kSamplesPerPixel - 0.5)));
-        const int to = std::min(samples - 1,
-                                static_cast<int>(std::floor(ring.outer * kSamplesPerPixel - 0.5)));
+        // The ring's samples, held within the line (an outer edge may be infinite).
+        const int from = static_cast<int>(
+            std::clamp(std::ceil(ring.inner * kSamplesPerPixel - 0.5), 0.0, real(samples)));
+        const int to = static_cast<int>(
+            std::clamp(std::floor(ring.outer * kSamplesPerPixel - 0.5), -1.0, real(samples - 1)));
         const int level = std::clamp(ring.grey, 0, 255);
         for (int j = from; j <= to; ++j) grey[static_cast<std::size_t>(j)] = level;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "diagrams/Truncation.h"
 #include "model/NumberFormat.h"
 
 namespace orrelux {
@@ -14,7 +15,8 @@ const QColor kBlack(0, 0, 0);
 // A quarter turn that sets a text to read from bottom to top.
 constexpr double kUpright = -1.57;
 
-std::int64_t truncToInteger(double x) { return static_cast<std::int64_t>(TruncPixel(x)); }
+// Whole pixels as integers: 0 for a value with no pixel (see Truncation.h).
+std::int64_t truncToInteger(double x) { return Int(x); }
 
 }  // namespace
 

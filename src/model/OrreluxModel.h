@@ -130,8 +130,11 @@ public:
     void CalculateYearOfDeclinations(std::int64_t tab);
     // CalculateYearOfDeclinations, unless its last run was for the same tab
     // with the same parameters: the year's results are then still in place.
-    // For the repaints that change only the sol. (yDec, rDistance and the
-    // solstice, equinox and season fields are written by nothing else.)
+    // For the repaints that change only the sol. (yDec and the solstice,
+    // equinox and season fields are written by nothing else. rDistance is:
+    // the Earth Comparison paint writes its own planet's distances there, so
+    // after a skipped run it may hold another tab's year; a reader of
+    // rDistance calls CalculateYearOfDeclinations.)
     void UpdateYearOfDeclinations(std::int64_t tab);
 
     // Orbit figures at the given scale, the planet's position for the sol and

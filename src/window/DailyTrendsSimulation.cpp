@@ -41,7 +41,6 @@ DailyTrendsInputs DailyTrendsSimulation::Inputs() const {
     inputs.directionGrid = grid_->isChecked();
     inputs.sunSize = sunSize_->value();
     inputs.showTime = showTime_->isChecked();
-    inputs.canvasWidth = DiagramCanvas()->width();
     return inputs;
 }
 

@@ -422,11 +422,11 @@ TEST_F(MapView, NoSunsAndNoFlagsAtSunSizeZero) {
     }
 }
 
-// The flags do not depend on the canvas the tab reports nor on the surface
-// drawn on: the screen and the exported picture colour the suns alike.
-TEST_F(MapView, SameFlagsOnEverySurfaceAndCanvasWidth) {
+// The flags do not depend on the surface drawn on: the screen and the
+// exported picture colour the suns alike.
+TEST_F(MapView, SameFlagsOnEverySurface) {
     // Obliquity 0 puts the pole's whole path on the horizon, where a frame
-    // built on the canvas's width would decide differently for some widths
+    // built on the surface's width would decide differently for some widths
     // (713, for one).
     for (std::int64_t value : {360, 270, 180, 90, 0}) {
         for (std::int64_t sol : {0, 1, 80, 172, 265}) {
@@ -437,15 +437,10 @@ TEST_F(MapView, SameFlagsOnEverySurfaceAndCanvasWidth) {
             std::set<std::vector<std::int64_t>> seen;
             std::set<std::vector<bool>> colours;
             struct Surface {
-                int W, H, canvas;
-            } const surfaces[] = {{700, 685, 700},
-                                  {800, 700, 700},
-                                  {800, 700, 713},
-                                  {713, 685, 713},
-                                  {1500, 900, 1500}};
+                int W, H;
+            } const surfaces[] = {{700, 685}, {800, 700}, {713, 685}, {1500, 900}};
             for (const auto& s : surfaces) {
                 Recording pic(s.W, s.H);
-                in.canvasWidth = s.canvas;
                 DrawDailyTrends(pic.g, m, in);
                 seen.insert(
                     std::vector<std::int64_t>(m.SunSolNight.begin(), m.SunSolNight.begin() + 24));
@@ -483,6 +478,46 @@ TEST_F(MapView, EveryLatitudeAndDeclinationStaysFinite) {
         EXPECT_NEAR(line.args[1], 342 - layout.DomeRadius * std::cos(45 * m.DtR), 1);
     }
     for (const auto& sun : r.Find(GraphicsOp::FillOval)) EXPECT_EQ(sun.color, SunAboveColor);
+}
+
+// A latitude or declination that no control gives (not a number, infinite,
+// huge) places every sun and hour label on a whole pixel within reach of the
+// surface (0 by the guarded truncation where there is no number to place it
+// by), and nothing else the surface paints lies beyond it, recorded or
+// painted through the kept stamps.
+TEST_F(MapView, LatitudesAndDeclinationsWithNoNumberPlaceNothingAbsurd) {
+    in.directionGrid = true;
+    in.showTime = true;
+    const double nan = std::nan("");
+    struct Case {
+        double latitude, declination;
+    } const cases[] = {{nan, 10},    {HUGE_VAL, 10},  {-1e300, 10}, {45, nan},
+                       {45, -HUGE_VAL}, {45, 1e300}, {nan, nan},   {1e300, -1e300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.latitude << " D " << c.declination);
+        m.Latitude[DailyTrendsTab] = c.latitude;
+        m.Declination = c.declination;
+        DrawView();
+        EXPECT_EQ(AbsurdGeometry(r.calls), "");
+        const auto centres = SunCentres();
+        ASSERT_EQ(centres.size(), 24u);
+        for (auto [x, y] : centres) {
+            EXPECT_EQ(x, std::trunc(x));
+            EXPECT_EQ(y, std::trunc(y));
+            EXPECT_LE(std::fabs(x), 1e5);
+            EXPECT_LE(std::fabs(y), 1e5);
+        }
+        const auto labels = Labels();
+        ASSERT_EQ(labels.size(), 24u);
+        for (const auto& label : labels) {
+            EXPECT_EQ(label.args[0], std::trunc(label.args[0]));
+            EXPECT_LE(std::fabs(label.args[0]), 1e5);
+        }
+        QImage picture(700, 685, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        Graphics g(&painter, 700, 685);
+        DrawMapView(g, m, layout, arc, in);
+    }
 }
 
 // A surface of no size, or of a few pixels, gives both views nothing unsound

@@ -126,6 +126,73 @@ TEST(GraphicsSurface, ABatchOfSegmentsPaintsWhatSingleLinesPaint) {
     }
 }
 
+// A pen width or text size that is not a finite number is ignored, as a
+// coordinate that is not is: the earlier one stays in force, for what is
+// recorded and for what is painted.
+TEST(GraphicsSurface, APenWidthOrTextSizeThatIsNoNumberLeavesTheEarlierOne) {
+    const QString text = QStringLiteral("Sol = 172");
+    // Rectangle and oval outlines in pen 3, and a string at size 20.
+    auto draw = [&](Graphics& g, double bad, bool setBad) {
+        g.SetForeColor(QColor(255, 127, 0));
+        g.SetPenWidth(3);
+        g.SetTextSize(20);
+        if (setBad) {
+            g.SetPenWidth(bad);
+            g.SetTextSize(bad);
+        }
+        g.DrawRect(5, 5, 50, 40);
+        g.DrawOval(60, 10, 30, 20);
+        g.DrawString(text, 10, 80);
+    };
+    for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        SCOPED_TRACE(bad);
+        std::vector<GraphicsCall> recorded;
+        Graphics recorder(nullptr, 100, 100);
+        recorder.SetRecorder(&recorded);
+        draw(recorder, bad, true);
+        EXPECT_EQ(recorder.PenWidth(), 3);
+        EXPECT_EQ(recorder.TextSize(), 20);
+        // The calls are recorded as made, with the earlier values in force.
+        ASSERT_EQ(recorded.size(), 8u);
+        EXPECT_EQ(recorded[3].op, GraphicsOp::PenWidth);
+        EXPECT_EQ(std::isnan(recorded[3].args[0]), std::isnan(bad));
+        EXPECT_EQ(recorded[3].penWidth, 3);
+        for (std::size_t k = 5; k < 8; ++k) {
+            EXPECT_EQ(recorded[k].penWidth, 3) << recorded[k].op;
+            EXPECT_EQ(recorded[k].textSize, 20) << recorded[k].op;
+        }
+
+        QImage plain(100, 100, QImage::Format_RGB32), ignored(100, 100, QImage::Format_RGB32);
+        for (QImage* image : {&plain, &ignored}) {
+            image->fill(Qt::black);
+            QPainter painter(image);
+            Graphics g(&painter, 100, 100);
+            draw(g, bad, image == &ignored);
+        }
+        EXPECT_TRUE(plain == ignored);
+        EXPECT_NE(plain.pixel(6, 20), qRgb(0, 0, 0));  // the outline is there
+    }
+    // A string shape's size that is not finite is the default size, as 0 is.
+    for (double bad : {std::nan(""), HUGE_VAL}) {
+        SCOPED_TRACE(bad);
+        QImage shaped(100, 40, QImage::Format_RGB32), plain(100, 40, QImage::Format_RGB32);
+        for (QImage* image : {&shaped, &plain}) {
+            image->fill(Qt::black);
+            QPainter painter(image);
+            Graphics g(&painter, 100, 40);
+            StringShape shape;
+            shape.FillColor = QColor(255, 255, 255);
+            shape.Text = text;
+            shape.TextSize = image == &shaped ? bad : 0;
+            g.DrawObject(shape, 50, 30);
+        }
+        EXPECT_TRUE(shaped == plain);
+        QImage black(100, 40, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        EXPECT_FALSE(plain == black);  // the text is there
+    }
+}
+
 TEST(GraphicsSurface, APictureAtItsOwnSizeOnWholePixelsPaintsWhatScalingPaints) {
     // A picture with soft, half-transparent edges, as the shading rings are.
     QImage picture(37, 29, QImage::Format_ARGB32_Premultiplied);

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <array>
+#include <cmath>
+
 #include "support/OrbitTestSupport.h"
 #include "diagrams/PlanetOrbitDiagram.h"
 #include "diagrams/PlanetShading.h"
@@ -14,6 +17,7 @@ const QColor kOrange(255, 127, 0);
 const QColor kRed(255, 0, 0);
 const QColor kCyanMark(0, 200, 200);
 const QColor kPole(0, 0, 255);
+const QColor kStarYellow(240, 240, 0);
 
 class PlanetOrbitDiagram : public ::testing::Test {
 protected:
@@ -77,6 +81,57 @@ TEST(PlanetOrbitLayout, PlanetAndStarAtSolOne) {
     }
     EXPECT_LT(LayOutPlanetOrbit(m, 1, 186, 800, 685).E, m.Pi);
     EXPECT_GE(LayOutPlanetOrbit(m, 1, 187, 800, 685).E, m.Pi);
+}
+
+// Orbit parameters that no control gives (not a number, infinite, huge)
+// place nothing absurd: the star's centre is a whole pixel by the guarded
+// truncation (none at all, 0, for a focus that is not a number), and every
+// primitive painted on the surface lies within reach of it, in each view.
+TEST_F(PlanetOrbitDiagram, OrbitParametersWithNoNumberPlaceNothingAbsurd) {
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    struct Case {
+        std::array<double, TabCount> OrreluxModel::*field;
+        double value;
+        std::int64_t sx;  // the star's centre
+    } const cases[] = {
+        {&OrreluxModel::Eccentricity, nan, 0},
+        {&OrreluxModel::Eccentricity, inf, 0},
+        {&OrreluxModel::Eccentricity, -inf, 0},
+        {&OrreluxModel::Eccentricity, 1e300, 0},
+        {&OrreluxModel::Eccentricity, 0.999999, 609},
+        {&OrreluxModel::Obliquity, nan, 403},
+        {&OrreluxModel::Obliquity, 1e300, 403},
+        {&OrreluxModel::Precession, nan, 403},
+        {&OrreluxModel::Precession, -1e300, 403},
+        {&OrreluxModel::Latitude, nan, 403},
+        {&OrreluxModel::Latitude, inf, 403},
+    };
+    for (const Case& c : cases) {
+        for (std::int64_t view : {ViewFromAbove, ViewFromSide, ViewFromBelow}) {
+            for (std::int64_t sol : {1, 172}) {
+                SCOPED_TRACE(testing::Message() << c.value << " view " << view << " sol " << sol);
+                m = OpenedModel();
+                (m.*c.field)[1] = c.value;
+                in.view = view;
+                in.sol = sol;
+                in.showSpecialLatitudes = true;
+                const PlanetOrbitLayout L = LayOutPlanetOrbit(m, 1, sol, 800, 685);
+                EXPECT_EQ(L.sx, c.sx);
+                EXPECT_EQ(L.sy, 292);
+                Draw();
+                const auto star = r.Find(GraphicsOp::FillOval, kStarYellow);
+                ASSERT_FALSE(star.empty());
+                EXPECT_EQ(star[0].args[0], static_cast<double>(c.sx) - 50);
+                EXPECT_EQ(AbsurdGeometry(r.calls), "");
+                // And the same on a surface that paints.
+                QImage picture(800, 685, QImage::Format_ARGB32_Premultiplied);
+                QPainter painter(&picture);
+                Graphics g(&painter, 800, 685);
+                DrawPlanetOrbit(g, m, in);
+            }
+        }
+    }
 }
 
 // --- Frame, read-out, banner, notes -------------------------------------------------

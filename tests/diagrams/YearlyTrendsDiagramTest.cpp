@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iomanip>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,84 @@ TEST(YearlyTrendsRanges, EnergyExtremesAreTheFullEvaluationsForEveryObliquity) {
         const LatitudeExtremes slow = ReferenceExtremes(7, m.yDec, orbit, m.Pi);
         ASSERT_EQ(std::memcmp(&fast, &slow, sizeof fast), 0) << "obliquity value " << o;
     }
+}
+
+// The energy range chart's shortcut encloses each value between two numbers
+// worked out without the hour angle's sine, with a margin for how far the
+// root it uses may lie from that sine. Near the poles, and on either side of
+// where the star stops setting or rising (the hour angle's cosine at +-1,
+// where the two differ most), over every sol of the steepest year with a
+// long orbit: every value lies in its enclosure (a margin much smaller
+// misses some), the enclosure is no wider than the margin makes it (a margin
+// much larger would be seen), and the chart's extremes are the plain loop's.
+TEST(YearlyTrendsRanges, EnergyEnclosuresHoldEveryValueNearThePoles) {
+    OrreluxModel m = OpenedModel();
+    m.UpdateVariableOutput(4, ObliquityKind, 180);
+    m.UpdateVariableOutput(4, EccentricityKind, 300);
+    ASSERT_EQ(m.Obliquity[4], 90);
+    ASSERT_DOUBLE_EQ(m.Eccentricity[4], 0.3);
+    m.CalculateYearOfDeclinations(4);
+    const UnitOrbit orbit = UnitOrbitOf(m.Eccentricity[4]);
+
+    int inexact = 0;
+    auto check = [&](double L, int sol) {
+        const double D = m.yDec[static_cast<std::size_t>(sol)];
+        const double F = StarFlux(SolOrbitAngle(sol, m.Pi), orbit.a, orbit.b, orbit.c);
+        const double value = DailySolarEnergyWh(L, D, F);
+        const AngleTrig l = TrigOf(L), d = TrigOf(D);
+        const EnergyEnclosure e = DailySolarEnergyWhEnclosure(l, d, F);
+        if (!(e.lo <= value && value <= e.hi)) {
+            ADD_FAILURE() << std::setprecision(17) << "latitude " << L << " sol " << sol << ": "
+                          << e.lo << " " << value << " " << e.hi;
+            return false;
+        }
+        if (e.exact) return true;
+        ++inexact;
+        // The margin, 1e-6 of the sine, moves the value by at most
+        // 1e-6 x |cos D cos L| x F on each side.
+        if (!(e.hi - e.lo <= 2 * 1.01e-6 * std::fabs(d.cos * l.cos) * F + 1e-9)) {
+            ADD_FAILURE() << std::setprecision(17) << "latitude " << L << " sol " << sol
+                          << ": enclosure " << e.hi - e.lo << " wide";
+            return false;
+        }
+        return true;
+    };
+
+    // Near both poles, every sol.
+    for (double L : {90.0, 90 - 1e-9, 89.9999, 89.99, 89.9, 89.5, 89.0, 88.0})
+        for (double sign : {1.0, -1.0})
+            for (int sol = 1; sol <= 365; ++sol)
+                if (!check(sign * L, sol)) return;
+    // Where the star stops setting or rising on each sol (about 90 - |D|,
+    // nearest the poles at the equinoxes; found from the shortcut's own
+    // condition), and a few steps of the last digit either side.
+    for (int sol = 1; sol <= 365; ++sol) {
+        const AngleTrig d = TrigOf(m.yDec[static_cast<std::size_t>(sol)]);
+        auto sets = [&](double L) {
+            const double x = d.tan * (-TrigOf(L).tan);
+            return x > -1 && x < 1;
+        };
+        double lo = 0, hi = 90;
+        if (!sets(lo) || sets(hi)) continue;
+        for (int k = 0; k < 80; ++k) {
+            const double mid = (lo + hi) / 2;
+            (sets(mid) ? lo : hi) = mid;
+        }
+        for (double sign : {1.0, -1.0}) {
+            double below = lo, above = hi;
+            for (int k = 0; k < 24; ++k) {
+                if (!check(sign * below, sol) || (above <= 90 && !check(sign * above, sol))) return;
+                below = std::nextafter(below, 0.0);
+                above = std::nextafter(above, 91.0);
+            }
+        }
+    }
+    EXPECT_GT(inexact, 1000);  // the shortcut is taken, not only the exact cases
+
+    LatitudeExtremes fast;
+    FillLatitudeExtremes(7, m.yDec, orbit, m.Pi, fast);
+    const LatitudeExtremes slow = ReferenceExtremes(7, m.yDec, orbit, m.Pi);
+    EXPECT_EQ(std::memcmp(&fast, &slow, sizeof fast), 0);
 }
 
 TEST(YearlyTrendsRanges, TooFewDeclinationsLeaveTheStartingValues) {

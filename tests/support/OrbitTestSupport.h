@@ -58,4 +58,31 @@ struct Recording {
 
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// The first primitive the surface would paint (every coordinate finite: one
+// with a coordinate that is not is skipped) with a coordinate or size beyond
+// reach of the surface, or a pen width or text size in force at it that is
+// not finite; empty when there is none.
+inline std::string AbsurdGeometry(const std::vector<GraphicsCall>& calls, double reach = 1e5) {
+    for (const auto& c : calls) {
+        switch (c.op) {
+            case GraphicsOp::ForeColor:
+            case GraphicsOp::PenWidth:
+            case GraphicsOp::PenHeight:
+            case GraphicsOp::TextFont:
+            case GraphicsOp::TextSize:
+            case GraphicsOp::Bold: continue;
+            default: break;
+        }
+        const std::string what = std::string(GraphicsOpName(c.op)) + " " + c.text.toStdString();
+        if (!std::isfinite(c.penWidth) || !std::isfinite(c.textSize))
+            return what + ": pen or text size not finite";
+        bool painted = true;
+        for (double v : c.args) painted = painted && std::isfinite(v);
+        if (!painted) continue;
+        for (double v : c.args)
+            if (std::fabs(v) > reach) return what + ": " + std::to_string(v);
+    }
+    return {};
+}
+
 }  // namespace orrelux::test

@@ -315,7 +315,6 @@ TEST_F(SimulationTabs, TabsGatherTheirDiagramsInputsFromTheirControls) {
     window->DirectionCheckBox()->setChecked(true);
     window->SunSizeSlider()->setValue(3);
     window->ShowTimeCheckBox()->setChecked(true);
-    window->DailyTrendsCanvas()->resize(640, 600);
     const DailyTrendsInputs d = daily.Inputs();
     EXPECT_EQ(d.sol, 172);
     EXPECT_EQ(d.latitudeValue, 20);
@@ -323,7 +322,6 @@ TEST_F(SimulationTabs, TabsGatherTheirDiagramsInputsFromTheirControls) {
     EXPECT_TRUE(d.directionGrid);
     EXPECT_EQ(d.sunSize, 3);
     EXPECT_TRUE(d.showTime);
-    EXPECT_EQ(d.canvasWidth, 640);
 
     const auto& view = *static_cast<PlanetViewSimulation*>(window->Tab(2));
     window->SolScrollBarB()->setValue(80);
