@@ -198,8 +198,8 @@ void DrawMapView(Graphics& g, OrreluxModel& state, const DailyTrendsLayout& layo
             surface.FillOval((real(x) - half) + 1, (real(y) - half) + 1, real(s), real(s));
         };
         if (s <= kLargestStampedSun) {
-            const QRect sunAt(ClampPixel(x) - sunBox, ClampPixel(y) - sunBox,
-                              2 * sunBox, 2 * sunBox);
+            const QRect sunAt(ClampPixel(x) - sunBox, ClampPixel(y) - sunBox, 2 * sunBox,
+                              2 * sunBox);
             DrawKeptLayer(g, QStringLiteral("map sun"), sunSize, sunAt, sun, LayerPlace::Movable);
         } else {
             sun(g);

@@ -194,8 +194,9 @@ void DrawLatitudeCircle(PoleScene& s) {
         s.g.DrawOval(s.cx - r, s.cy - r, 2 * r, 2 * r);
         return;
     }
-    const QRect bounds(QPoint(PixelInt(std::floor(s.cx - r)) - 3, PixelInt(std::floor(s.cy - r)) - 3),
-                       QPoint(PixelInt(std::ceil(s.cx + r)) + 3, PixelInt(std::ceil(s.cy + r)) + 3));
+    const QRect bounds(
+        QPoint(PixelInt(std::floor(s.cx - r)) - 3, PixelInt(std::floor(s.cy - r)) - 3),
+        QPoint(PixelInt(std::ceil(s.cx + r)) + 3, PixelInt(std::ceil(s.cy + r)) + 3));
     const double inputs[] = {s.cx, s.cy, r};
     DrawKeptLayer(s.g, QStringLiteral("pole view latitude circle"), inputs, bounds,
                   [&](Graphics& layer) { layer.DrawOval(s.cx - r, s.cy - r, 2 * r, 2 * r); });

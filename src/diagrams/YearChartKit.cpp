@@ -15,9 +15,6 @@ const QColor kBlack(0, 0, 0);
 // A quarter turn that sets a text to read from bottom to top.
 constexpr double kUpright = -1.57;
 
-// Whole pixels as integers: 0 for a value with no pixel (see Truncation.h).
-std::int64_t truncToInteger(double x) { return Int(x); }
-
 }  // namespace
 
 ChartFrame::ChartFrame(int W, int H)
@@ -52,8 +49,8 @@ void MonthBands(Graphics& g, const ChartFrame& f, BandEdges edges) {
         const double x1 = static_cast<double>(MonthStartSols[i]) * f.xs + f.left;
         const double x2 = static_cast<double>(MonthStartSols[i + 1]) * f.xs + f.left;
         if (edges == BandEdges::Truncated) {
-            const std::int64_t p1 = truncToInteger(x1);
-            const std::int64_t p2 = truncToInteger(x2);
+            const std::int64_t p1 = Int(x1);
+            const std::int64_t p2 = Int(x2);
             g.FillRect(static_cast<double>(p1), f.top, static_cast<double>(p2 - p1),
                        f.bottom - f.top);
         } else {
@@ -66,7 +63,7 @@ void MonthTicksAndLabels(Graphics& g, const ChartFrame& f) {
     g.SetTextFont(kFont);
     g.SetTextSize(14);
     for (std::int64_t start : MonthStartSols) {
-        const std::int64_t x = truncToInteger(static_cast<double>(start) * f.xs + f.left);
+        const std::int64_t x = Int(static_cast<double>(start) * f.xs + f.left);
         g.DrawString(QString::number(start), static_cast<double>(x - 3), 1.05 * f.bottom);
         g.DrawLine(static_cast<double>(x), f.bottom, static_cast<double>(x),
                    f.bottom + static_cast<double>(f.tickLength));
@@ -101,7 +98,7 @@ void LatitudeAxis(Graphics& g, ChartFrame& f) {
     g.SetTextFont(kFont);
     g.SetTextSize(14);
     for (std::int64_t i = 0; i <= 180; i += 10) {
-        const std::int64_t x = truncToInteger(static_cast<double>(i) * f.xs + f.left);
+        const std::int64_t x = Int(static_cast<double>(i) * f.xs + f.left);
         g.DrawString(QString::number(i - 90), static_cast<double>(x - 3), 1.05 * f.bottom);
         g.DrawLine(static_cast<double>(x), f.bottom, static_cast<double>(x),
                    f.bottom + static_cast<double>(f.tickLength));
@@ -121,7 +118,7 @@ void ValueAxis(Graphics& g, ChartFrame& f, const ValueAxisRow& row) {
     if (row.step <= 0) return;
     for (std::int64_t i = row.first; i <= row.last; i += row.step) {
         const std::int64_t y =
-            truncToInteger(f.bottom - (static_cast<double>(i - row.first) * f.ys) / row.divisor);
+            Int(f.bottom - (static_cast<double>(i - row.first) * f.ys) / row.divisor);
         const QString label =
             row.label == AxisLabel::Hundredths
                 ? QString::fromStdString(FormatNumber(static_cast<double>(i) / 100, "#.0"))
@@ -207,10 +204,10 @@ void SeasonMarkers(Graphics& g, const ChartFrame& f, const OrreluxModel& state) 
 }
 
 std::int64_t BandMiddleSol(std::int64_t start, std::int64_t end) {
-    if (start < end) return truncToInteger(static_cast<double>(start + end) / 2);
+    if (start < end) return Int(static_cast<double>(start + end) / 2);
     // The band runs past sol 365: label its longer piece.
-    if (365 - start <= end) return truncToInteger(static_cast<double>(end) / 2);
-    return truncToInteger(static_cast<double>(start + 365) / 2);
+    if (365 - start <= end) return Int(static_cast<double>(end) / 2);
+    return Int(static_cast<double>(start + 365) / 2);
 }
 
 void SeasonBandLabels(Graphics& g, const ChartFrame& f, StringShape& labelShape,

@@ -109,8 +109,6 @@ public:
     // added) and that file exists, the user is asked before it is replaced.
     bool Save(const QImage& picture);
 
-    const QString& Folder() const { return folder_; }
-
 private:
     SaveDialogSteps steps_;
     QString folder_;

@@ -2,8 +2,8 @@
 // The horizontal scroll bar of a parameter: its keys and the wheel move the
 // value the way they point. Right and Up raise it, Left and Down lower it, and
 // the wheel turned up raises it (a plain scroll bar inverts all of these).
-// Page Up and Page Down move it a page down and up as on any scroll bar, Home
-// and End to its ends.
+// As on any scroll bar, Page Up lowers it by a page and Page Down raises it,
+// and Home and End take it to its ends.
 
 #include <QScrollBar>
 

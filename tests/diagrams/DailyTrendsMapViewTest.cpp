@@ -491,8 +491,8 @@ TEST_F(MapView, LatitudesAndDeclinationsWithNoNumberPlaceNothingAbsurd) {
     const double nan = std::nan("");
     struct Case {
         double latitude, declination;
-    } const cases[] = {{nan, 10},    {HUGE_VAL, 10},  {-1e300, 10}, {45, nan},
-                       {45, -HUGE_VAL}, {45, 1e300}, {nan, nan},   {1e300, -1e300}};
+    } const cases[] = {{nan, 10},       {HUGE_VAL, 10}, {-1e300, 10}, {45, nan},
+                       {45, -HUGE_VAL}, {45, 1e300},    {nan, nan},   {1e300, -1e300}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.latitude << " D " << c.declination);
         m.Latitude[DailyTrendsTab] = c.latitude;

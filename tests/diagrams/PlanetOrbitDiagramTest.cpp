@@ -95,16 +95,11 @@ TEST_F(PlanetOrbitDiagram, OrbitParametersWithNoNumberPlaceNothingAbsurd) {
         double value;
         std::int64_t sx;  // the star's centre
     } const cases[] = {
-        {&OrreluxModel::Eccentricity, nan, 0},
-        {&OrreluxModel::Eccentricity, inf, 0},
-        {&OrreluxModel::Eccentricity, -inf, 0},
-        {&OrreluxModel::Eccentricity, 1e300, 0},
-        {&OrreluxModel::Eccentricity, 0.999999, 609},
-        {&OrreluxModel::Obliquity, nan, 403},
-        {&OrreluxModel::Obliquity, 1e300, 403},
-        {&OrreluxModel::Precession, nan, 403},
-        {&OrreluxModel::Precession, -1e300, 403},
-        {&OrreluxModel::Latitude, nan, 403},
+        {&OrreluxModel::Eccentricity, nan, 0},        {&OrreluxModel::Eccentricity, inf, 0},
+        {&OrreluxModel::Eccentricity, -inf, 0},       {&OrreluxModel::Eccentricity, 1e300, 0},
+        {&OrreluxModel::Eccentricity, 0.999999, 609}, {&OrreluxModel::Obliquity, nan, 403},
+        {&OrreluxModel::Obliquity, 1e300, 403},       {&OrreluxModel::Precession, nan, 403},
+        {&OrreluxModel::Precession, -1e300, 403},     {&OrreluxModel::Latitude, nan, 403},
         {&OrreluxModel::Latitude, inf, 403},
     };
     for (const Case& c : cases) {
