@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QScrollBar>
+#include <QSlider>
 
 #include <functional>
 #include <memory>
@@ -58,10 +59,14 @@ protected:
         QApplication::sendEvent(&target, &event);
     }
     // One notch of a vertical wheel: positive turned up, away from the hand.
-    static void wheel(QWidget& target, int delta) {
+    static void wheel(QWidget& target, int delta) { wheel(target, QPoint(0, delta), false); }
+    // A wheel or touchpad event as the system reports it: x positive for left,
+    // y positive for up; "natural" scrolling reports both the other way round
+    // and marks the event inverted.
+    static void wheel(QWidget& target, QPoint angle, bool inverted) {
         const QPointF at(5, 5);
-        QWheelEvent event(at, target.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(at, target.mapToGlobal(at), QPoint(), angle, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, inverted);
         QApplication::sendEvent(&target, &event);
     }
 
@@ -309,6 +314,69 @@ TEST_F(ParameterControls, KeysAndWheelMoveTheValueTheWayTheyPoint) {
     EXPECT_EQ(sol->value(), 2);
     EXPECT_EQ(text("SolOutLabelA"), "2");
     EXPECT_EQ(window->State.DateOut, "2");
+}
+
+// Every way of scrolling moves every parameter scroll bar as it moves the
+// "Size of Hourly Sun" slider: turned up or pushed right raises the value,
+// whether the system reports the scrolling plainly or "naturally".
+TEST_F(ParameterControls, EveryWayOfScrollingRaisesTheValueLikeTheSlider) {
+    const int notch = QApplication::wheelScrollLines();
+    const struct {
+        const char* what;
+        QPoint angle;
+        bool inverted;
+        int steps;
+    } scrolls[] = {
+        {"wheel up", {0, 120}, false, notch},
+        {"wheel down", {0, -120}, false, -notch},
+        {"sideways right", {-120, 0}, false, notch},
+        {"sideways left", {120, 0}, false, -notch},
+        {"natural up", {0, -120}, true, notch},
+        {"natural down", {0, 120}, true, -notch},
+        {"natural right", {120, 0}, true, notch},
+        {"natural left", {-120, 0}, true, -notch},
+        {"half a notch up", {0, 60}, false, notch / 2},
+        {"right, wandering down", {-120, -40}, false, notch},
+        {"natural right, wandering up", {120, 40}, true, notch},
+    };
+    QSlider* slider = window->SunSizeSlider();
+    std::vector<QScrollBar*> bars;
+    for (QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+        if (qobject_cast<ParameterScrollBar*>(bar)) bars.push_back(bar);
+    }
+    ASSERT_EQ(bars.size(), 24u);
+    for (const auto& s : scrolls) {
+        SCOPED_TRACE(s.what);
+        const int sliderMiddle = (slider->minimum() + slider->maximum()) / 2;
+        slider->setValue(sliderMiddle);
+        wheel(*slider, s.angle, s.inverted);
+        // The slider is the yardstick of the direction where it scrolls along
+        // one axis; its short page step caps how far one event moves it.
+        if (s.angle.x() == 0 || s.angle.y() == 0) {
+            const int moved = slider->value() - sliderMiddle;
+            EXPECT_TRUE(s.steps > 0 ? moved > 0 : moved < 0) << moved;
+        }
+        for (QScrollBar* bar : bars) {
+            SCOPED_TRACE(bar->objectName().toStdString());
+            const int middle = (bar->minimum() + bar->maximum()) / 2;
+            bar->setValue(middle);
+            wheel(*bar, s.angle, s.inverted);
+            EXPECT_EQ(bar->value() - middle, s.steps * bar->singleStep());
+        }
+    }
+    // Three notches to the right on the focused sol scroll bar move it as far
+    // as three notches up.
+    window->NavigationTabPanel()->setCurrentIndex(3);
+    QScrollBar* sol = window->SolScrollBarC();
+    sol->setFocus();
+    sol->setValue(6);
+    for (int i = 0; i < 3; ++i) wheel(*sol, QPoint(-120, 0), false);
+    const int right = sol->value();
+    sol->setValue(6);
+    for (int i = 0; i < 3; ++i) wheel(*sol, 120);
+    EXPECT_EQ(right, 6 + 3 * notch);
+    EXPECT_EQ(sol->value(), right);
+    EXPECT_EQ(text("SolOutLabelC"), std::to_string(right));
 }
 
 TEST(StepBoxDrawings, TrianglesAndSignsFromTheBoxSize) {
