@@ -1,24 +1,28 @@
 #include "export/DiagramExport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <memory>
 
 #include "diagrams/Graphics.h"
+#include "export/FileReplacement.h"
 
 namespace orrelux {
 
-QString NotSavedText(const QString& CR) {
-    return QStringLiteral("Picture was not saved") + CR + CR +
-           QStringLiteral(
-               "If using PC and image not saved, check that have a recent version of "
-               "QuickTime.  If not, save as BMP file.");
+QString NotSavedText(const QString& CR, const QString& reason) {
+    QString text = QStringLiteral("Picture was not saved") + CR + CR +
+                   QStringLiteral(
+                       "If using PC and image not saved, check that have a recent version of "
+                       "QuickTime.  If not, save as BMP file.");
+    if (!reason.isEmpty()) text += CR + CR + reason;
+    return text;
 }
 
 QImage ExportPicture(const TabDrawing& drawing) {
@@ -39,7 +43,8 @@ bool SaveDiagram(const TabDrawing& drawing, const QString& CR, const ExportSteps
         return false;
     }
     const QImage picture = ExportPicture(drawing);
-    steps.MsgBox(steps.ExportPicture(picture) ? SavedText : NotSavedText(CR));
+    const SaveOutcome outcome = steps.ExportPicture(picture);
+    steps.MsgBox(outcome.saved ? SavedText : NotSavedText(CR, outcome.reason));
     return true;
 }
 
@@ -72,28 +77,69 @@ const PictureFileType* PictureFileTypeOfName(const QString& fileName) {
     return nullptr;
 }
 
+QString WithoutTrailingDotsAndSpaces(const QString& fileName) {
+    QString name = fileName;
+    const qsizetype nameStart = name.lastIndexOf('/') + 1;
+    while (name.size() > nameStart && (name.endsWith('.') || name.endsWith(' '))) name.chop(1);
+    return name.size() > nameStart ? name : QString();
+}
+
 QString WithPictureSuffix(const QString& fileName, const PictureFileType& type) {
-    if (HasSuffixOf(fileName, type)) return fileName;
-    // A name that ends in dots gets the suffix after one dot, not after two.
-    QString stem = fileName;
-    const qsizetype nameStart = stem.lastIndexOf('/') + 1;
-    while (stem.endsWith('.') && stem.size() - 1 > nameStart) stem.chop(1);
-    return stem + '.' + type.suffix;
+    const QString name = WithoutTrailingDotsAndSpaces(fileName);
+    if (name.isEmpty() || HasSuffixOf(name, type)) return name;
+    return name + '.' + type.suffix;
 }
 
 PictureFile PictureFileFor(const QString& fileName, const PictureFileType& chosen) {
-    const PictureFileType* own = PictureFileTypeOfName(fileName);
+    const PictureFileType* own = PictureFileTypeOfName(WithoutTrailingDotsAndSpaces(fileName));
     const PictureFileType& type = own ? *own : chosen;
     return {WithPictureSuffix(fileName, type), &type};
 }
 
-bool WritePicture(const QImage& picture, const QString& fileName, const PictureFileType& type) {
-    if (fileName.isEmpty()) return false;
-    // Not committed, the temporary file is removed and the old file stays as it was.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!picture.save(&file, type.format)) return false;
-    return file.commit();
+namespace {
+
+QString Quoted(const QString& text) {
+    return QChar(0x201C) + QDir::toNativeSeparators(text) + QChar(0x201D);
+}
+
+}  // namespace
+
+QString WriteFailureReason(std::error_code error, const QString& fileName) {
+    if (!error) return {};
+    const QFileInfo file(fileName);
+    const QString name = Quoted(file.fileName());
+    const QString folder = Quoted(file.absolutePath());
+    if (error == std::errc::no_space_on_device || error.value() == EDQUOT)
+        return QStringLiteral("There is not enough free space on the disk for the picture.");
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+        if (file.exists())
+            return QStringLiteral("You do not have permission to replace %1.").arg(name);
+        return QStringLiteral("You do not have permission to save in the folder %1.").arg(folder);
+    }
+    if (error == std::errc::read_only_file_system)
+        return QStringLiteral("The folder %1 is on a disk that can only be read.").arg(folder);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+        return QStringLiteral("The folder %1 does not exist.").arg(folder);
+    if (error == std::errc::filename_too_long)
+        return QStringLiteral("The file name %1 is too long: choose a shorter one.").arg(name);
+    if (error == std::errc::is_a_directory)
+        return QStringLiteral("A folder named %1 is in the way: choose another name.").arg(name);
+    if (error == std::errc::file_too_large)
+        return QStringLiteral("The picture is larger than this computer lets a file be.");
+    return QStringLiteral("The computer reported: %1.")
+        .arg(QString::fromLocal8Bit(error.message()));
+}
+
+SaveOutcome WritePicture(const QImage& picture, const QString& fileName,
+                         const PictureFileType& type) {
+    if (fileName.isEmpty()) return SaveOutcome::NotSaved();
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, type.format)) return SaveOutcome::NotSaved();
+    if (const std::error_code error = ReplaceFileContents(fileName, encoded))
+        return SaveOutcome::NotSaved(WriteFailureReason(error, fileName));
+    return SaveOutcome::Saved();
 }
 
 QString PicturesFolder() {
@@ -105,17 +151,22 @@ QString PicturesFolder() {
 PictureSaver::PictureSaver(SaveDialogSteps steps, QString startFolder)
     : steps_(std::move(steps)), folder_(std::move(startFolder)) {}
 
-bool PictureSaver::Save(const QImage& picture) {
+SaveOutcome PictureSaver::Save(const QImage& picture) {
     const std::optional<SaveDialogSteps::Choice> choice = steps_.ChooseFile(folder_);
-    if (!choice || choice->fileName.isEmpty() || !choice->type) return false;
+    if (!choice || choice->fileName.isEmpty() || !choice->type) return SaveOutcome::NotSaved();
     const PictureFile file = PictureFileFor(choice->fileName, *choice->type);
-    // The dialog asked about the name it confirmed; a changed name is asked about here.
-    if (file.fileName != choice->fileName && QFileInfo::exists(file.fileName) &&
-        !steps_.ConfirmReplace(file.fileName))
-        return false;
-    if (!WritePicture(picture, file.fileName, *file.type)) return false;
-    folder_ = QFileInfo(file.fileName).absolutePath();
-    return true;
+    if (file.fileName.isEmpty())
+        return SaveOutcome::NotSaved(
+            QStringLiteral("%1 is not a name a file can have: give the picture a name.")
+                .arg(Quoted(QFileInfo(choice->fileName).fileName())));
+    const QFileInfo existing(file.fileName);
+    if (existing.isDir())
+        return SaveOutcome::NotSaved(
+            WriteFailureReason(std::make_error_code(std::errc::is_a_directory), file.fileName));
+    if (existing.exists() && !steps_.ConfirmReplace(file.fileName)) return SaveOutcome::NotSaved();
+    const SaveOutcome outcome = WritePicture(picture, file.fileName, *file.type);
+    if (outcome.saved) folder_ = existing.absolutePath();
+    return outcome;
 }
 
 SaveDialogSteps ToolkitSaveDialogSteps(QWidget* parent) {
@@ -128,16 +179,15 @@ SaveDialogSteps ToolkitSaveDialogSteps(QWidget* parent) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDirectory(folder);
         dialog.setNameFilters(filters);
-        // The dialog adds the chosen type's suffix to a bare name itself, so it
-        // asks before replacing the file that is really written.
+        // The name is handed back as typed: the program gives it its suffix
+        // and asks before replacing the file it really writes.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         const PictureFileType* type = &types.front();
         dialog.selectNameFilter(type->filter);
-        dialog.setDefaultSuffix(type->suffix);
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [&](const QString& filter) {
                              for (const auto& t : types)
                                  if (t.filter == filter) type = &t;
-                             dialog.setDefaultSuffix(type->suffix);
                          });
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         const QStringList chosen = dialog.selectedFiles();

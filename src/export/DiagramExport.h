@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 class QWidget;
@@ -25,12 +26,25 @@ inline constexpr int ExportHeight = 700;
 inline const QString RefusedText = QStringLiteral("Picture can't be saved from this tab panel.");
 inline const QString SavedText = QStringLiteral("Picture was saved");
 
-// "Picture was not saved", two paragraph separators, then the advice.
-QString NotSavedText(const QString& CR);
+// "Picture was not saved", two paragraph separators, then the advice; when
+// the system gave a reason, two more separators and the reason.
+QString NotSavedText(const QString& CR, const QString& reason = QString());
+
+// What became of one attempt to save a picture.
+struct SaveOutcome {
+    bool saved = false;
+    // Why it was not saved, in plain words, where the system gave a reason;
+    // empty when it was saved, cancelled or declined.
+    QString reason;
+
+    explicit operator bool() const { return saved; }
+    static SaveOutcome Saved() { return {true, {}}; }
+    static SaveOutcome NotSaved(QString why = {}) { return {false, std::move(why)}; }
+};
 
 struct ExportSteps {
-    // Lets the user choose a file and writes the picture; true when it was saved.
-    std::function<bool(const QImage&)> ExportPicture;
+    // Lets the user choose a file and writes the picture.
+    std::function<SaveOutcome(const QImage&)> ExportPicture;
     // Shows a text in a modal message box.
     std::function<void(const QString&)> MsgBox;
 };
@@ -61,15 +75,21 @@ const std::vector<PictureFileType>& PictureFileTypes();
 // The offered type whose suffix the name ends in (any case), or null.
 const PictureFileType* PictureFileTypeOfName(const QString& fileName);
 
-// The name ending in the type's suffix: kept when it already ends in one of
-// the type's suffixes, otherwise the suffix is added ("pic." gives "pic.png",
-// "pic.gif" under JPEG gives "pic.gif.jpg").
+// The name as the user meant it: trailing dots and spaces dropped ("pic.png."
+// and "pic.png " give "pic.png"). Empty when nothing else is left of the name.
+QString WithoutTrailingDotsAndSpaces(const QString& fileName);
+
+// The name ending in the type's suffix, after trailing dots and spaces are
+// dropped: kept when it then ends in one of the type's suffixes, otherwise
+// the suffix is added ("pic." gives "pic.png", "pic.gif" under JPEG gives
+// "pic.gif.jpg"). Empty when nothing is left of the name to add it to.
 QString WithPictureSuffix(const QString& fileName, const PictureFileType& type);
 
 // The file written for a name given in the save dialog with a type chosen
-// there: a name that ends in an offered type's suffix is written in that type,
-// any other in the chosen one; the name written always ends in the suffix of
-// the type written.
+// there: a name that ends in an offered type's suffix (once trailing dots and
+// spaces are dropped) is written in that type, any other in the chosen one;
+// the name written always ends in the suffix of the type written, and is
+// empty when the name was only dots and spaces.
 struct PictureFile {
     QString fileName;
     const PictureFileType* type;
@@ -77,9 +97,15 @@ struct PictureFile {
 PictureFile PictureFileFor(const QString& fileName, const PictureFileType& chosen);
 
 // Writes the picture in the type's format through a temporary file in the same
-// folder, which replaces an existing file only once the picture is complete;
-// false when it could not be written, and then an existing file is left whole.
-bool WritePicture(const QImage& picture, const QString& fileName, const PictureFileType& type);
+// folder, which replaces an existing file only once the picture is complete.
+// When it could not be written an existing file is left whole, and the reason
+// the system gave is told in plain words.
+SaveOutcome WritePicture(const QImage& picture, const QString& fileName,
+                         const PictureFileType& type);
+
+// Why a picture could not be written to the file, in plain words, from the
+// system's error; empty for no error.
+QString WriteFailureReason(std::error_code error, const QString& fileName);
 
 // The folder the save dialog first opens in: the user's pictures folder, or
 // the home folder when there is none.
@@ -94,7 +120,9 @@ struct SaveDialogSteps {
     };
     // Lets the user choose a file, starting in the folder; nothing when cancelled.
     std::function<std::optional<Choice>(const QString& folder)> ChooseFile;
-    // Asks whether the existing file may be replaced; true for yes.
+    // Asks whether the existing file may be replaced; true for yes. The
+    // dialog asks nothing itself: this is the one question, about the name
+    // that is really written.
     std::function<bool(const QString& fileName)> ConfirmReplace;
 };
 
@@ -104,18 +132,18 @@ class PictureSaver {
 public:
     explicit PictureSaver(SaveDialogSteps steps, QString startFolder = PicturesFolder());
 
-    // Asks for the file and writes the picture; true when it was saved. When
-    // the name written is not the one the dialog confirmed (a suffix was
-    // added) and that file exists, the user is asked before it is replaced.
-    bool Save(const QImage& picture);
+    // Asks for the file and writes the picture. When the file written exists,
+    // the user is asked once before it is replaced; a folder of that name is
+    // reported without a question.
+    SaveOutcome Save(const QImage& picture);
 
 private:
     SaveDialogSteps steps_;
     QString folder_;
 };
 
-// The steps of the real program: the toolkit's save dialog, its question
-// before replacing a file and its message box.
+// The steps of the real program: the toolkit's save dialog, the question
+// before replacing a file and the message box.
 SaveDialogSteps ToolkitSaveDialogSteps(QWidget* parent);
 ExportSteps DialogExportSteps(QWidget* parent);
 

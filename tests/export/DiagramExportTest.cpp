@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 #include <map>
 #include <optional>
@@ -14,6 +19,7 @@
 
 #include "diagrams/Graphics.h"
 #include "export/DiagramExport.h"
+#include "export/FileReplacement.h"
 
 namespace orrelux {
 namespace {
@@ -25,10 +31,11 @@ struct FakeSteps {
     std::vector<QString> messages;
     std::vector<QImage> exported;
     bool saves = true;
+    QString reason;
     ExportSteps steps() {
         return {[this](const QImage& p) {
                     exported.push_back(p);
-                    return saves;
+                    return SaveOutcome{saves, reason};
                 },
                 [this](const QString& text) { messages.push_back(text); }};
     }
@@ -61,7 +68,14 @@ TEST(DiagramExport, ReportsTheOutcomeAndReturnsTrueEitherWay) {
               "Picture was not saved\r\rIf using PC and image not saved, check that have a "
               "recent version of QuickTime.  If not, save as BMP file.");
     EXPECT_EQ(text.count(QChar(13)), 2);
-    EXPECT_EQ(draws, 2);
+
+    // A reason the system gave comes last, as a paragraph of its own.
+    FakeSteps failed;
+    failed.saves = false;
+    failed.reason = "There is not enough free space on the disk for the picture.";
+    EXPECT_TRUE(SaveDiagram(drawing, CR, failed.steps()));
+    EXPECT_EQ(failed.messages, std::vector<QString>{text + "\r\r" + failed.reason});
+    EXPECT_EQ(draws, 3);
 }
 
 TEST(DiagramExport, PictureIsFilledBeforeDrawingAndHasTheExportSize) {
@@ -92,8 +106,12 @@ TEST(DiagramExport, SavedPicturesReadBackInEachType) {
     }
     // A name with the type's suffix keeps it; an unwritable place is not saved.
     EXPECT_EQ(WithPictureSuffix("orbit.PNG", PictureFileTypes()[0]), "orbit.PNG");
-    EXPECT_FALSE(
-        WritePicture(picture, dir.filePath("missing/folder/x.png"), PictureFileTypes()[0]));
+    const SaveOutcome missing =
+        WritePicture(picture, dir.filePath("missing/folder/x.png"), PictureFileTypes()[0]);
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.reason, "The folder \u201C" +
+                                  QDir::toNativeSeparators(dir.filePath("missing/folder")) +
+                                  "\u201D does not exist.");
     EXPECT_FALSE(WritePicture(picture, QString(), PictureFileTypes()[0]));
 }
 
@@ -120,6 +138,14 @@ TEST(DiagramExport, TheNameWrittenEndsInTheSuffixOfTheTypeWritten) {
         {"/tmp/orbit.Png", &bmp, "/tmp/orbit.Png", &png},
         {"/tmp/pic.", &png, "/tmp/pic.png", &png},
         {"/tmp/pic..", &bmp, "/tmp/pic.bmp", &bmp},
+        // Trailing dots and spaces are dropped before the suffix is looked at.
+        {"/tmp/pic.png.", &png, "/tmp/pic.png", &png},
+        {"/tmp/pic.png.", &bmp, "/tmp/pic.png", &png},
+        {"/tmp/trail.png ", &png, "/tmp/trail.png", &png},
+        {"/tmp/sky.bmp . ", &png, "/tmp/sky.bmp", &bmp},
+        {"/tmp/my orbit .", &jpeg, "/tmp/my orbit.jpg", &jpeg},
+        {"/tmp/ . .", &png, "", &png},
+        {"/tmp/pictures./orbit", &png, "/tmp/pictures./orbit.png", &png},
         {"/tmp/pic.gif", &jpeg, "/tmp/pic.gif.jpg", &jpeg},
         {"/tmp/my.diagram", &bmp, "/tmp/my.diagram.bmp", &bmp},
         {"/tmp/sol.200", &png, "/tmp/sol.200.png", &png},
@@ -130,7 +156,9 @@ TEST(DiagramExport, TheNameWrittenEndsInTheSuffixOfTheTypeWritten) {
         const PictureFile file = PictureFileFor(c.typed, *c.chosen);
         EXPECT_EQ(file.fileName, c.written);
         EXPECT_EQ(file.type, c.type);
-        EXPECT_EQ(PictureFileTypeOfName(file.fileName), file.type);
+        if (!file.fileName.isEmpty()) {
+            EXPECT_EQ(PictureFileTypeOfName(file.fileName), file.type);
+        }
     }
 
     // Written that way, the file holds the type its suffix names.
@@ -144,7 +172,8 @@ TEST(DiagramExport, TheNameWrittenEndsInTheSuffixOfTheTypeWritten) {
     } written[] = {{"orbit.bmp", &png, "BM"},
                    {"pic.gif", &jpeg, "\xFF\xD8"},
                    {"my.diagram", &bmp, "BM"},
-                   {"pic.", &png, "\x89PNG"}};
+                   {"pic.", &png, "\x89PNG"},
+                   {"trail.png ", &bmp, "\x89PNG"}};
     for (const auto& w : written) {
         const PictureFile file = PictureFileFor(dir.filePath(w.typed), *w.chosen);
         ASSERT_TRUE(WritePicture(picture, file.fileName, *file.type));
@@ -192,10 +221,11 @@ TEST(DiagramExport, AFailedWriteLeavesTheOldFileWhole) {
     const rlimit small{64 * 1024, limit.rlim_max};
     const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WritePicture(picture, name, bmp);
+    const SaveOutcome written = WritePicture(picture, name, bmp);
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, oldSignal);
     EXPECT_FALSE(written);
+    EXPECT_EQ(written.reason, "The picture is larger than this computer lets a file be.");
     EXPECT_EQ(FolderContents(dir.path()), before);
 
     // With room again, the same write replaces the old picture.
@@ -231,9 +261,9 @@ QImage Filled(QColor colour) {
     return picture;
 }
 
-// "pic." saved twice: the first save writes pic.png, which the dialog never
-// named; the second asks before replacing it, and No writes nothing.
-TEST(DiagramExport, ANameTheDialogDidNotConfirmIsAskedAboutBeforeReplacing) {
+// The file that is really written is asked about once, whatever name the
+// dialog confirmed; No writes nothing and gives no reason.
+TEST(DiagramExport, TheFileWrittenIsAskedAboutOnceBeforeReplacing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     FakeDialog dialog;
@@ -245,7 +275,9 @@ TEST(DiagramExport, ANameTheDialogDidNotConfirmIsAskedAboutBeforeReplacing) {
     EXPECT_TRUE(dialog.askedAbout.empty());
     EXPECT_EQ(QImage(written).pixelColor(5, 5), QColor(Qt::red));
 
-    EXPECT_FALSE(saver.Save(Filled(Qt::blue)));
+    const SaveOutcome declined = saver.Save(Filled(Qt::blue));
+    EXPECT_FALSE(declined);
+    EXPECT_TRUE(declined.reason.isEmpty());
     EXPECT_EQ(dialog.askedAbout, std::vector<QString>{written});
     EXPECT_EQ(QImage(written).pixelColor(5, 5), QColor(Qt::red));
 
@@ -254,13 +286,191 @@ TEST(DiagramExport, ANameTheDialogDidNotConfirmIsAskedAboutBeforeReplacing) {
     EXPECT_EQ(dialog.askedAbout.size(), 2u);
     EXPECT_EQ(QImage(written).pixelColor(5, 5), QColor(Qt::blue));
 
-    // The dialog asked about a name it confirmed itself: no second question.
-    dialog.typed = written;
-    dialog.replaces = false;
-    EXPECT_TRUE(saver.Save(Filled(Qt::green)));
-    EXPECT_EQ(dialog.askedAbout.size(), 2u);
-    EXPECT_EQ(QImage(written).pixelColor(5, 5), QColor(Qt::green));
+    // Typed with its suffix, or with a trailing dot, the same file is asked about.
+    for (const char* typed : {"pic.png", "pic.png.", "pic.png "}) {
+        dialog.typed = dir.filePath(typed);
+        dialog.askedAbout.clear();
+        EXPECT_TRUE(saver.Save(Filled(Qt::green)));
+        EXPECT_EQ(dialog.askedAbout, std::vector<QString>{written}) << typed;
+    }
     EXPECT_EQ(FolderContents(dir.path()).size(), 1u);
+}
+
+// "anim.gif" where anim.gif exists: GIF is not offered, so anim.gif.png is
+// written and anim.gif is left alone; the question, if any, is about
+// anim.gif.png.
+TEST(DiagramExport, ANameOfAnotherTypeIsAskedAboutUnderTheNameWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile gif(dir.filePath("anim.gif"));
+    ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
+    gif.write("GIF89a");
+    gif.close();
+    FakeDialog dialog;
+    dialog.typed = dir.filePath("anim.gif");
+    PictureSaver saver(dialog.steps(), dir.path());
+    const QString written = dir.filePath("anim.gif.png");
+
+    ASSERT_TRUE(saver.Save(Filled(Qt::red)));
+    EXPECT_TRUE(dialog.askedAbout.empty());
+    EXPECT_EQ(QImage(written).pixelColor(5, 5), QColor(Qt::red));
+
+    EXPECT_FALSE(saver.Save(Filled(Qt::blue)));
+    EXPECT_EQ(dialog.askedAbout, std::vector<QString>{written});
+    EXPECT_EQ(QImage(written).pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(FolderContents(dir.path())["anim.gif"], QByteArray("GIF89a"));
+}
+
+// A folder where the picture would go is in the way: nothing is asked and
+// nothing changes, and the reason says so.
+TEST(DiagramExport, AFolderOfTheNameIsInTheWay) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("dir.png"));
+    FakeDialog dialog;
+    dialog.replaces = true;
+    dialog.typed = dir.filePath("dir.");
+    PictureSaver saver(dialog.steps(), dir.path());
+    const SaveOutcome outcome = saver.Save(Filled(Qt::red));
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(outcome.reason,
+              "A folder named \u201Cdir.png\u201D is in the way: choose another name.");
+    EXPECT_TRUE(dialog.askedAbout.empty());
+    EXPECT_TRUE(QFileInfo(dir.filePath("dir.png")).isDir());
+    EXPECT_TRUE(QDir(dir.filePath("dir.png"))
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    // A name of dots and spaces alone names no file.
+    dialog.typed = dir.filePath(". .");
+    const SaveOutcome nameless = saver.Save(Filled(Qt::red));
+    EXPECT_FALSE(nameless);
+    EXPECT_EQ(nameless.reason,
+              "\u201C. .\u201D is not a name a file can have: give the picture a name.");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"dir.png"});
+}
+
+// The longest name the folder allows is saved and replaced like any other;
+// one byte more is refused with the reason, and neither leaves anything else
+// behind.
+TEST(DiagramExport, LongNamesAreReplacedOrRefusedWithTheReason) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const long longest = pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX);
+    ASSERT_GE(longest, 14);
+    const PictureFileType& png = PictureFileTypes()[0];
+    for (long length : {longest - 6, longest - 4, longest}) {
+        SCOPED_TRACE(length);
+        const QString name = dir.filePath(QString(int(length) - 4, 'a') + ".png");
+        ASSERT_TRUE(WritePicture(Filled(Qt::red), name, png));
+        ASSERT_TRUE(WritePicture(Filled(Qt::blue), name, png));
+        EXPECT_EQ(QImage(name).pixelColor(5, 5), QColor(Qt::blue));
+        EXPECT_EQ(FolderContents(dir.path()).size(), 1u);
+        QFile::remove(name);
+    }
+    const QString tooLong = QString(int(longest) - 3, 'b') + ".png";
+    const SaveOutcome refused = WritePicture(Filled(Qt::red), dir.filePath(tooLong), png);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.reason,
+              "The file name \u201C" + tooLong + "\u201D is too long: choose a shorter one.");
+    EXPECT_TRUE(FolderContents(dir.path()).empty());
+}
+
+// A replaced file keeps its permissions, and a link keeps pointing at the
+// file it names, which holds the new picture.
+TEST(DiagramExport, AReplacedFileKeepsItsPermissionsAndLinks) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const PictureFileType& png = PictureFileTypes()[0];
+    const QString name = dir.filePath("orbit.png");
+    ASSERT_TRUE(WritePicture(Filled(Qt::red), name, png));
+    const auto shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(name, shared));
+    const QString link = dir.filePath("latest.png");
+    ASSERT_TRUE(QFile::link(name, link));
+
+    ASSERT_TRUE(WritePicture(Filled(Qt::blue), link, png));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QImage(name).pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(QFile::permissions(name) & 0x7077, shared & 0x7077);
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"latest.png", "orbit.png"}));
+}
+
+// Writing as a user who may not write there, in a child process that gives up
+// any rights of the administrator first: the reason names what is missing.
+SaveOutcome WriteWithoutPrivileges(const QString& name) {
+    const QByteArray contents = "picture";
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 ||
+                               setresuid(65534, 65534, 65534) != 0))
+            _exit(255);
+        _exit(ReplaceFileContents(name, contents).value());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == 255)
+        return SaveOutcome::NotSaved("the child did not run");
+    const std::error_code error(WEXITSTATUS(status), std::system_category());
+    return error ? SaveOutcome::NotSaved(WriteFailureReason(error, name)) : SaveOutcome::Saved();
+}
+
+TEST(DiagramExport, AFolderOrFileThatMayNotBeWrittenGivesTheReason) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString readOnly = dir.filePath("shared");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("shared"));
+    const QString kept = readOnly + "/kept.png";
+    ASSERT_TRUE(WritePicture(Filled(Qt::red), kept, PictureFileTypes()[0]));
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner |
+                          QFile::ExeGroup | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(
+        kept, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, readable));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readable | QFile::WriteOwner));
+    const auto before = FolderContents(readOnly);
+
+    const SaveOutcome newFile = WriteWithoutPrivileges(readOnly + "/new.png");
+    EXPECT_FALSE(newFile);
+    EXPECT_EQ(newFile.reason, "You do not have permission to save in the folder \u201C" +
+                                  QDir::toNativeSeparators(readOnly) + "\u201D.");
+    const SaveOutcome replaced = WriteWithoutPrivileges(kept);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(replaced.reason, "You do not have permission to replace \u201Ckept.png\u201D.");
+    EXPECT_EQ(FolderContents(readOnly), before);
+    QFile::setPermissions(readOnly, readable | QFile::WriteOwner);
+}
+
+// Every reason the system can give for a failed write is told in plain words;
+// one it has no words for is passed on as the system words it.
+TEST(DiagramExport, EveryFailureReasonIsPlainWords) {
+    const QString name = "/pictures/orbit.png";
+    const struct {
+        int error;
+        const char* reason;
+    } cases[] = {
+        {ENOSPC, "There is not enough free space on the disk for the picture."},
+        {EDQUOT, "There is not enough free space on the disk for the picture."},
+        {EACCES, "You do not have permission to save in the folder \u201C/pictures\u201D."},
+        {EPERM, "You do not have permission to save in the folder \u201C/pictures\u201D."},
+        {EROFS, "The folder \u201C/pictures\u201D is on a disk that can only be read."},
+        {ENOENT, "The folder \u201C/pictures\u201D does not exist."},
+        {ENOTDIR, "The folder \u201C/pictures\u201D does not exist."},
+        {ENAMETOOLONG, "The file name \u201Corbit.png\u201D is too long: choose a shorter one."},
+        {EISDIR, "A folder named \u201Corbit.png\u201D is in the way: choose another name."},
+        {EFBIG, "The picture is larger than this computer lets a file be."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(WriteFailureReason({c.error, std::system_category()}, name),
+                  QString::fromUtf8(c.reason));
+    }
+    const QString other = WriteFailureReason({EIO, std::system_category()}, name);
+    EXPECT_TRUE(other.startsWith("The computer reported: ")) << other.toStdString();
+    EXPECT_GT(other.size(), 25);
+    EXPECT_TRUE(WriteFailureReason({}, name).isEmpty());
 }
 
 // The dialog opens in the starting folder until a picture is saved, then
@@ -269,6 +479,7 @@ TEST(DiagramExport, TheDialogReopensInTheFolderLastSavedTo) {
     QTemporaryDir start, first, second;
     ASSERT_TRUE(start.isValid() && first.isValid() && second.isValid());
     FakeDialog dialog;
+    dialog.replaces = true;
     PictureSaver saver(dialog.steps(), start.path());
     const QImage picture = Filled(Qt::white);
 

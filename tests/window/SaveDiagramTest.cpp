@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
@@ -62,7 +63,7 @@ protected:
         // No real dialog or message box: the steps are recorded instead.
         window->SetExportSteps({[this](const QImage& picture) {
                                     exported.push_back(picture);
-                                    return saves;
+                                    return SaveOutcome{saves, {}};
                                 },
                                 [this](const QString& text) { messages.push_back(text); }});
     }
@@ -284,6 +285,30 @@ TEST_F(SaveDiagram, SavingTheSameNameFromAnotherTabAsksFirst) {
     EXPECT_EQ(asked, std::vector<QString>{written});
     EXPECT_EQ(messages, std::vector<QString>{NotSavedText(QString(QChar(13)))});
     EXPECT_TRUE(QImage(written) == yearly);
+}
+
+// A save into a folder that may not be written shows the failure text with
+// the reason as its last paragraph; the picture is drawn all the same.
+TEST_F(SaveDiagram, AFailedSaveSaysWhy) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath("gone");
+    auto saver = std::make_shared<PictureSaver>(
+        SaveDialogSteps{[&](const QString&) {
+                            return std::optional<SaveDialogSteps::Choice>(
+                                {missing + "/orbit", &PictureFileTypes()[0]});
+                        },
+                        [&](const QString&) { return true; }},
+        dir.path());
+    window->SetExportSteps({[saver](const QImage& picture) { return saver->Save(picture); },
+                            [this](const QString& text) { messages.push_back(text); }});
+    select(2);
+    EXPECT_TRUE(window->_FileSaveDiagram_Action());
+    const QString CR(QChar(13));
+    const QString reason =
+        "The folder \u201C" + QDir::toNativeSeparators(missing) + "\u201D does not exist.";
+    EXPECT_EQ(messages, std::vector<QString>{NotSavedText(CR) + CR + CR + reason});
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 }  // namespace

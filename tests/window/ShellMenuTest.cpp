@@ -93,7 +93,7 @@ protected:
         // No real dialog, message box or viewer: the steps are recorded instead.
         window->SetExportSteps({[this](const QImage& picture) {
                                     exported.push_back(picture);
-                                    return true;
+                                    return SaveOutcome::Saved();
                                 },
                                 [this](const QString& text) { messages.push_back(text); }});
         SupportDocuments& documents = window->SupportDocumentsService();
