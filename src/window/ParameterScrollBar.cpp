@@ -36,8 +36,8 @@ void ParameterScrollBar::wheelEvent(QWheelEvent* event) {
     // The slider's own wheel handling then takes over, with its step sizes,
     // modifiers and part notches.
     QWheelEvent upward(event->position(), event->globalPosition(), QPoint(), QPoint(0, raise),
-                       event->buttons(), event->modifiers(), event->phase(), false,
-                       event->source(), event->pointingDevice());
+                       event->buttons(), event->modifiers(), event->phase(), false, event->source(),
+                       event->pointingDevice());
     upward.ignore();
     QAbstractSlider::wheelEvent(&upward);
     event->setAccepted(upward.isAccepted());

@@ -65,8 +65,8 @@ protected:
     // and marks the event inverted.
     static void wheel(QWidget& target, QPoint angle, bool inverted) {
         const QPointF at(5, 5);
-        QWheelEvent event(at, target.mapToGlobal(at), QPoint(), angle, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, inverted);
+        QWheelEvent event(at, target.mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, inverted);
         QApplication::sendEvent(&target, &event);
     }
 
