@@ -304,7 +304,11 @@ const std::vector<Answer> kPlanetViewAnswers = {
      {"For a chosen obliquity and eccentricity, stepping the precession gives patterns much like "
       "stepping the sols through the year. A year is one 360º trip around the orbit, so sweeping "
       "the precession from 0º to 360º on one sol takes a latitude through the same course of "
-      "daylight hours, noon star angle and total daily solar radiation that it has over a year. "
+      "daylight hours and noon star angle that it has over a year. The total daily solar "
+      "radiation follows the same course only when the orbit is a circle (eccentricity 0). "
+      "While you sweep the precession, the planet stays at the chosen sol’s distance from the "
+      "star, but over a year its distance changes: with Earth’s eccentricity of 0.017 the "
+      "star’s radiation reaching the planet is about 7% weaker at aphelion than at perihelion. "
       "Precession therefore moves the seasons in time. When the eccentricity is above 0, this "
       "can also change the night/day heating cycles and the climate regimes, because the seasons "
       "then meet the star at a different distance."}},

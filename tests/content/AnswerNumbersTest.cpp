@@ -16,6 +16,7 @@
 #include "model/SolarQuantities.h"
 #include "support/KeplerSeasons.h"
 #include "support/OpenedModel.h"
+#include "support/Sweep.h"
 
 namespace orrelux {
 namespace {
@@ -640,6 +641,82 @@ TEST(AnswerNumbers, MilankovitchExtremesAtThePoles) {
         Answer(5, 2),
         QStringLiteral(
             "22.0º with the controls), the largest eccentricity (0.068) and a precession of 270º"));
+}
+
+// Sweeping the precession on one sol against a year: the Planet View keeps the
+// chosen sol's distance while the precession turns, so the daylight and the
+// noon angle go through the year's course whatever the eccentricity, and the
+// energy only on a circular orbit.
+TEST(AnswerNumbers, PrecessionSweepKeepsTheChosenSolsDistance) {
+    constexpr double kLatitude = 45;
+    constexpr std::int64_t kSol = 4;  // perihelion
+    const auto step = static_cast<std::size_t>((kLatitude + 90) * 2);
+    for (const double e : {0.0, 0.017}) {
+        SCOPED_TRACE(e);
+        const Orbit orbit{23.5, e, 256};
+        const OrreluxModel year = YearOf(orbit);
+        double yearDaylight[2] = {24, 0}, yearNoon[2] = {90, 0}, yearEnergy[2] = {1e9, 0};
+        for (std::int64_t sol = 1; sol <= 365; ++sol) {
+            const double D = year.yDec[static_cast<std::size_t>(sol)];
+            const double Q = Energy(year, orbit, kLatitude, sol);
+            yearDaylight[0] = std::min(yearDaylight[0], DaylightHours(kLatitude, D));
+            yearDaylight[1] = std::max(yearDaylight[1], DaylightHours(kLatitude, D));
+            yearNoon[0] = std::min(yearNoon[0], NoonSunAngle(kLatitude, D));
+            yearNoon[1] = std::max(yearNoon[1], NoonSunAngle(kLatitude, D));
+            yearEnergy[0] = std::min(yearEnergy[0], Q);
+            yearEnergy[1] = std::max(yearEnergy[1], Q);
+        }
+
+        double daylight[2] = {24, 0}, noon[2] = {90, 0}, energy[2] = {1e9, 0};
+        for (const std::int64_t p : test::SweepValues(0, 359, {0, 90, 180, 270})) {
+            OrreluxModel m = OpenedModel();
+            m.Obliquity[PlanetViewTab] = orbit.obliquity;
+            m.Eccentricity[PlanetViewTab] = e;
+            m.Precession[PlanetViewTab] = static_cast<double>(p);
+            const SolPosition planet = m.CalculateSolPosition(PlanetViewTab, 1000, kSol);
+            LatitudeValueTable table;
+            FillLatitudeValueTable(table, m, HoursDaylight, planet);
+            FillLatitudeValueTable(table, m, LocalNoonSunAngle, planet);
+            FillLatitudeValueTable(table, m, TotalDailySolarEnergy, planet);
+            const double Q = table.DailyEnergyTable[step];
+            // The energy shown is that of the declination at this precession
+            // with the star at the chosen sol's distance.
+            EXPECT_NEAR(Q, DailySolarEnergyWh(kLatitude, m.Declination, Flux(e, kSol)), 1e-6) << p;
+            daylight[0] = std::min(daylight[0], table.DaylightHoursTable[step]);
+            daylight[1] = std::max(daylight[1], table.DaylightHoursTable[step]);
+            noon[0] = std::min(noon[0], table.NoonAngleTable[step]);
+            noon[1] = std::max(noon[1], table.NoonAngleTable[step]);
+            energy[0] = std::min(energy[0], Q);
+            energy[1] = std::max(energy[1], Q);
+        }
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NEAR(daylight[i], yearDaylight[i], 0.02) << i;
+            EXPECT_NEAR(noon[i], yearNoon[i], 0.2) << i;
+        }
+        // The year's sunniest sol at 45ºN comes near aphelion; the sweep
+        // holds the planet at perihelion.
+        const double nearAphelion = Flux(e, year.solSummerSolistice);
+        EXPECT_NEAR(energy[1] / yearEnergy[1], Flux(e, kSol) / nearAphelion, 0.005);
+        if (e == 0) {
+            EXPECT_NEAR(energy[1] / yearEnergy[1], 1, 0.005);
+        } else {
+            EXPECT_GT(energy[1] / yearEnergy[1], 1.05);
+        }
+    }
+    EXPECT_QUOTES(Answer(2, 5), QStringLiteral("daylight hours and noon star angle that it has "
+                                               "over a year"));
+    EXPECT_QUOTES(Answer(2, 5), QStringLiteral("only when the orbit is a circle (eccentricity 0)"));
+    // Perihelion and aphelion: the strongest and the weakest radiation of the year.
+    for (std::int64_t sol = 1; sol <= 365; ++sol) {
+        EXPECT_LE(Flux(0.017, sol), Flux(0.017, 4)) << sol;
+        EXPECT_GE(Flux(0.017, sol), Flux(0.017, 186)) << sol;
+    }
+    const double weaker = 100 * (1 - Flux(0.017, 186) / Flux(0.017, 4));
+    const QString distance =
+        "with Earth’s eccentricity of 0.017 the star’s radiation reaching "
+        "the planet is about " +
+        Whole(weaker) + "% weaker at aphelion than at perihelion";
+    EXPECT_QUOTES(Answer(2, 5), distance);
 }
 
 TEST(AnswerNumbers, EarthsSeasons) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,22 @@ double largestDeclinationDifference(double obliquity) {
     return largest;
 }
 
+// How many minutes longer than 12 hours a day on Earth lasts at a latitude
+// with the declination at 0º, when sunrise and sunset are taken as the moments
+// the Sun's centre is 0.833º below the horizon (the air's bending of the light
+// and the Sun's half-width): cos H = (sin h - sin L sin D) / (cos L cos D),
+// with the day 2H/15 hours long.
+constexpr double EarthSunriseDepth = 0.833;
+long earthEquinoxDayExtraMinutes(double latitude) {
+    const double rad = std::numbers::pi / 180;
+    const double declination = 0;
+    const double cosH = (std::sin(-EarthSunriseDepth * rad) -
+                         std::sin(latitude * rad) * std::sin(declination * rad)) /
+                        (std::cos(latitude * rad) * std::cos(declination * rad));
+    const double hours = 2 * (std::acos(cosH) / rad) / 15;
+    return std::lround((hours - 12) * 60);
+}
+
 // What the Planet View prints for one quantity at a latitude on a sol, with
 // Earth's settings.
 std::string planetViewShows(std::int64_t mode, double latitude, std::int64_t sol) {
@@ -155,11 +172,38 @@ TEST(SupportDocumentNumbers, KeyTerms) {
     const SeasonRange real = KeplerSeasonRange(0.3);
     EXPECT_LT(real.shortest, fewest);
     EXPECT_GT(real.longest, most);
-    // An equinox day of 12 hours everywhere but at the poles.
+    // A day of 12 hours everywhere but at the poles with the declination at 0º.
     for (int step = 1; step < 360; ++step)
         EXPECT_NEAR(DaylightHours(step / 2.0 - 90, 0), 12, 1e-6) << step;
     EXPECT_EQ(planetViewShows(HoursDaylight, 45, m.solSpringEquinox), "12 hr");
-    EXPECT_LT(std::fabs(m.yDec[static_cast<std::size_t>(m.solSpringEquinox)]), 0.3);
+    // The equinox sols are those whose declination comes closest to 0º, yet
+    // it is not 0º on them, and near the poles their daylight shows it.
+    for (const std::int64_t sol : {m.solSpringEquinox, m.solFallEquinox}) {
+        const double d = std::fabs(m.yDec[static_cast<std::size_t>(sol)]);
+        EXPECT_GT(d, 0) << sol;
+        EXPECT_LT(d, 0.3) << sol;
+        EXPECT_LE(d, std::fabs(m.yDec[static_cast<std::size_t>(sol - 1)])) << sol;
+        EXPECT_LE(d, std::fabs(m.yDec[static_cast<std::size_t>(sol + 1)])) << sol;
+    }
+    const double fallDec = m.yDec[static_cast<std::size_t>(m.solFallEquinox)];
+    const double north85 = DaylightHours(85, fallDec);
+    const double north895 = DaylightHours(89.5, fallDec);
+    const double south85 = DaylightHours(-85, fallDec);
+    EXPECT_LT(north85, 11.95);
+    EXPECT_LT(north895, 11.95);
+    EXPECT_GT(south85, 12.05);
+    EXPECT_EQ(planetViewShows(HoursDaylight, 85, m.solFallEquinox), fixed(north85, 1) + " hr");
+    EXPECT_EQ(planetViewShows(HoursDaylight, 89.5, m.solFallEquinox), fixed(north895, 1) + " hr");
+    EXPECT_EQ(planetViewShows(HoursDaylight, -85, m.solFallEquinox), fixed(south85, 1) + " hr");
+    std::string fallDecText = trimmed(fallDec, 1);
+    ASSERT_EQ(fallDecText.front(), '-');
+    fallDecText = "−" + fallDecText.substr(1);
+    // On Earth the Sun's disc and the air's bending of its light lengthen the
+    // day, more the farther from the equator.
+    const long longer[] = {earthEquinoxDayExtraMinutes(0), earthEquinoxDayExtraMinutes(45),
+                           earthEquinoxDayExtraMinutes(60), earthEquinoxDayExtraMinutes(polar),
+                           earthEquinoxDayExtraMinutes(80)};
+    for (std::size_t i = 1; i < std::size(longer); ++i) EXPECT_GT(longer[i], longer[i - 1]);
     // The noon angle at 80ºN on the winter solstice: 0 on the charts, below
     // the horizon in the Planet View.
     const double winter = m.yDec[static_cast<std::size_t>(m.SolWinterSolstice)];
@@ -193,7 +237,23 @@ TEST(SupportDocumentNumbers, KeyTerms) {
             "differs from it by up to " + fixed(largestDeclinationDifference(23.5), 2) +
                 "º at Earth's obliquity of 23.5º, but by up to about " +
                 fixed(largestDeclinationDifference(90), 0) + "º at an obliquity of 90º",
-            "an equinox day lasts 12 hours at every latitude except the poles",
+            "With the declination at 0º every latitude except the poles has 12 hours of "
+            "daylight",
+            "Orrelux finds them on sols " + sols(m.solSpringEquinox) + " and " +
+                sols(m.solFallEquinox) +
+                ", where the declination comes closest to 0º without being exactly 0º (about " +
+                fallDecText + "º on sol " + sols(m.solFallEquinox) + ")",
+            "Near the poles that gives noticeably less or more than 12 hours: on sol " +
+                sols(m.solFallEquinox) + ", 85ºN has " + fixed(north85, 1) +
+                " hours of daylight and 89.5ºN only " + fixed(north895, 1) +
+                " hours, while 85ºS has " + fixed(south85, 1) + " hours",
+            "so when the declination is 0º the day lasts 12 hours at every latitude except the "
+            "poles",
+            "show the Sun while its centre is as much as " + trimmed(EarthSunriseDepth, 3) +
+                "º below the horizon, so that day lasts about " + std::to_string(longer[0]) +
+                " minutes more than 12 hours at the equator, " + std::to_string(longer[1]) +
+                " at 45º, " + std::to_string(longer[2]) + " at 60º, " + std::to_string(longer[3]) +
+                " on the polar circles and " + std::to_string(longer[4]) + " at 80º",
             "the star is " + below +
                 "º below the horizon at noon; the Planet View gives that "
                 "angle as −" +

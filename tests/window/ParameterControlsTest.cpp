@@ -492,6 +492,8 @@ TEST_F(ParameterControls, DailyTrendsViewSwitchRenamesTheGridAndShowsItsControls
     window->SunSizeSlider()->setValue(7);
     EXPECT_EQ(grid->text().toStdString(), "Direction and Angle Grids");
     const QString atStartUp = grid->text();
+    ASSERT_EQ(view->currentIndex(), 0);
+    const QString startView = view->currentText();
 
     const std::vector<QWidget*> solRow = {window->SolLabelC(), window->SolScrollBarC(),
                                           window->SolDecreaseCanvasC(),
@@ -524,14 +526,20 @@ TEST_F(ParameterControls, DailyTrendsViewSwitchRenamesTheGridAndShowsItsControls
     view->setCurrentIndex(0);
     EXPECT_EQ(grid->text().toStdString(), "North/South Grid");
 
-    // The document on the views names the box as it reads at start-up, then
-    // as this view renames it.
+    // The document on the views describes the view the program starts in,
+    // and names the box as it reads at start-up and as it reads after coming
+    // back to that view from another.
     QFile document(QStringLiteral(ORRELUX_DOCUMENT_SOURCE_DIR "/UsingDeclinationCircles.md"));
     ASSERT_TRUE(document.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(document.readAll());
-    EXPECT_TRUE(text.contains("grid check box (\"" + atStartUp +
-                              "\" when the program starts, renamed \"" + grid->text() +
-                              "\" by this view)"));
+    const QString paragraph = text.section("**" + startView + ".**", 1).section('\n', 0, 0);
+    ASSERT_FALSE(paragraph.isEmpty());
+    EXPECT_TRUE(paragraph.contains("The program starts in this view, with the box called \"" +
+                                   atStartUp +
+                                   "\"; once you have picked another view from the menu and "
+                                   "come back to this one, the box is called \"" +
+                                   grid->text() + "\"."))
+        << paragraph.toStdString();
 }
 
 TEST_F(ParameterControls, OrbitCanvasPaintsTheDiagramOfItsControls) {
