@@ -121,7 +121,7 @@ QString WriteFailureReason(std::error_code error, const QString& fileName) {
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
         return QStringLiteral("The folder %1 does not exist.").arg(folder);
     if (error == std::errc::filename_too_long)
-        return QStringLiteral("The file name %1 is too long: choose a shorter one.").arg(name);
+        return QStringLiteral("The file name is too long: choose a shorter one.");
     if (error == std::errc::is_a_directory)
         return QStringLiteral("A folder named %1 is in the way: choose another name.").arg(name);
     if (error == std::errc::file_too_large)

@@ -371,8 +371,7 @@ TEST(DiagramExport, LongNamesAreReplacedOrRefusedWithTheReason) {
     const QString tooLong = QString(int(longest) - 3, 'b') + ".png";
     const SaveOutcome refused = WritePicture(Filled(Qt::red), dir.filePath(tooLong), png);
     EXPECT_FALSE(refused);
-    EXPECT_EQ(refused.reason,
-              "The file name \u201C" + tooLong + "\u201D is too long: choose a shorter one.");
+    EXPECT_EQ(refused.reason, "The file name is too long: choose a shorter one.");
     EXPECT_TRUE(FolderContents(dir.path()).empty());
 }
 
@@ -458,7 +457,7 @@ TEST(DiagramExport, EveryFailureReasonIsPlainWords) {
         {EROFS, "The folder \u201C/pictures\u201D is on a disk that can only be read."},
         {ENOENT, "The folder \u201C/pictures\u201D does not exist."},
         {ENOTDIR, "The folder \u201C/pictures\u201D does not exist."},
-        {ENAMETOOLONG, "The file name \u201Corbit.png\u201D is too long: choose a shorter one."},
+        {ENAMETOOLONG, "The file name is too long: choose a shorter one."},
         {EISDIR, "A folder named \u201Corbit.png\u201D is in the way: choose another name."},
         {EFBIG, "The picture is larger than this computer lets a file be."},
     };
