@@ -109,7 +109,8 @@ QString WriteFailureReason(std::error_code error, const QString& fileName) {
     const QFileInfo file(fileName);
     const QString name = Quoted(file.fileName());
     const QString folder = Quoted(file.absolutePath());
-    if (error == std::errc::no_space_on_device || error.value() == EDQUOT)
+    if (error == std::errc::no_space_on_device ||
+        error == std::error_code(EDQUOT, std::system_category()))
         return QStringLiteral("There is not enough free space on the disk for the picture.");
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
         if (file.exists())
@@ -118,8 +119,15 @@ QString WriteFailureReason(std::error_code error, const QString& fileName) {
     }
     if (error == std::errc::read_only_file_system)
         return QStringLiteral("The folder %1 is on a disk that can only be read.").arg(folder);
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+        // A file where a folder of the path should be is named; otherwise the
+        // folder is missing.
+        QFileInfo part(file.absolutePath());
+        while (!part.exists() && !part.isRoot()) part.setFile(part.absolutePath());
+        if (part.exists() && !part.isDir())
+            return QStringLiteral("%1 is a file, not a folder.").arg(Quoted(part.filePath()));
         return QStringLiteral("The folder %1 does not exist.").arg(folder);
+    }
     if (error == std::errc::filename_too_long)
         return QStringLiteral("The file name is too long: choose a shorter one.");
     if (error == std::errc::is_a_directory)
@@ -159,36 +167,44 @@ SaveOutcome PictureSaver::Save(const QImage& picture) {
         return SaveOutcome::NotSaved(
             QStringLiteral("%1 is not a name a file can have: give the picture a name.")
                 .arg(Quoted(QFileInfo(choice->fileName).fileName())));
+    // Nothing is asked when the file could not be written anyway.
+    if (const std::error_code error = WhyFileCannotBeWritten(file.fileName))
+        return SaveOutcome::NotSaved(WriteFailureReason(error, file.fileName));
     const QFileInfo existing(file.fileName);
-    if (existing.isDir())
-        return SaveOutcome::NotSaved(
-            WriteFailureReason(std::make_error_code(std::errc::is_a_directory), file.fileName));
     if (existing.exists() && !steps_.ConfirmReplace(file.fileName)) return SaveOutcome::NotSaved();
     const SaveOutcome outcome = WritePicture(picture, file.fileName, *file.type);
     if (outcome.saved) folder_ = existing.absolutePath();
     return outcome;
 }
 
+void SetUpSaveDialog(QFileDialog& dialog, const QString& folder, const PictureFileType*& type) {
+    const auto& types = PictureFileTypes();
+    QStringList filters;
+    for (const auto& t : types) filters << t.filter;
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDirectory(folder);
+    dialog.setNameFilters(filters);
+    // The name is handed back as typed, without a suffix of the dialog's own
+    // and without its question: the program gives the name its suffix and
+    // asks once, about the file it really writes. (A desktop that shows its
+    // own dialog in place of this one may still ask first.)
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(QString());
+    type = &types.front();
+    dialog.selectNameFilter(type->filter);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&type, &types](const QString& filter) {
+                         for (const auto& t : types)
+                             if (t.filter == filter) type = &t;
+                     });
+}
+
 SaveDialogSteps ToolkitSaveDialogSteps(QWidget* parent) {
     SaveDialogSteps steps;
     steps.ChooseFile = [parent](const QString& folder) -> std::optional<SaveDialogSteps::Choice> {
-        const auto& types = PictureFileTypes();
-        QStringList filters;
-        for (const auto& t : types) filters << t.filter;
         QFileDialog dialog(parent);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDirectory(folder);
-        dialog.setNameFilters(filters);
-        // The name is handed back as typed: the program gives it its suffix
-        // and asks before replacing the file it really writes.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        const PictureFileType* type = &types.front();
-        dialog.selectNameFilter(type->filter);
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&](const QString& filter) {
-                             for (const auto& t : types)
-                                 if (t.filter == filter) type = &t;
-                         });
+        const PictureFileType* type = nullptr;
+        SetUpSaveDialog(dialog, folder, type);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         const QStringList chosen = dialog.selectedFiles();
         if (chosen.isEmpty()) return std::nullopt;

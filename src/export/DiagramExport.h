@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+class QFileDialog;
 class QWidget;
 
 namespace orrelux {
@@ -141,6 +142,12 @@ private:
     SaveDialogSteps steps_;
     QString folder_;
 };
+
+// Sets up a save dialog for pictures: it opens in the folder, offers the
+// picture types with the first chosen, and hands back the name as typed,
+// asking nothing itself. `type` is the chosen type and follows the user's
+// choice while the dialog is open.
+void SetUpSaveDialog(QFileDialog& dialog, const QString& folder, const PictureFileType*& type);
 
 // The steps of the real program: the toolkit's save dialog, the question
 // before replacing a file and the message box.

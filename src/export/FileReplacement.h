@@ -11,10 +11,17 @@
 
 namespace orrelux {
 
+// Why the file could not be written, found before anything is written: a
+// folder of that name, a file that may not be written, a folder that does not
+// exist or may not be written in, a name too long. Empty when nothing stands
+// in the way. A link is followed to the file it names, even one not made yet.
+std::error_code WhyFileCannotBeWritten(const QString& fileName);
+
 // Writes `contents` to the file, replacing it if it exists; an empty code
-// when it was written. An existing file keeps its permissions; a link is
-// followed to the file it names; a file that may not be written, or a folder
-// of that name, is left alone and reported.
+// when it was written. A link is followed to the file it names. A replaced
+// file keeps its permissions and, where the system allows, its owner and
+// group; it becomes a new file, so another name linked to the old one (a hard
+// link) keeps the old contents.
 std::error_code ReplaceFileContents(const QString& fileName, const QByteArray& contents);
 
 }  // namespace orrelux

@@ -3,8 +3,6 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
-#include <cstdlib>
-
 namespace orrelux {
 
 ParameterScrollBar::ParameterScrollBar(QWidget* parent) : QScrollBar(parent) {
@@ -24,14 +22,13 @@ void ParameterScrollBar::keyPressEvent(QKeyEvent* event) {
 }
 
 void ParameterScrollBar::wheelEvent(QWheelEvent* event) {
-    // The stronger of the two directions decides, so a sideways swipe on a
-    // touchpad that wanders a little up or down still moves the way it goes.
-    // A wheel reports turning up and pushing left as positive; right raises
-    // the value, like up. "Natural" scrolling reports the opposite sign and
-    // says so: the value follows the fingers, not the reported sign.
+    // As on a slider: the up-and-down part of the scrolling decides whenever
+    // there is one, otherwise the sideways part. A wheel reports turning up
+    // and pushing left as positive; right raises the value, like up.
+    // "Natural" scrolling reports the opposite sign and says so: the value
+    // follows the fingers, not the reported sign.
     const QPoint angle = event->angleDelta();
-    const bool sideways = std::abs(angle.x()) > std::abs(angle.y());
-    int raise = sideways ? -angle.x() : angle.y();
+    int raise = angle.y() != 0 ? angle.y() : -angle.x();
     if (event->inverted()) raise = -raise;
     // The slider's own wheel handling then takes over, with its step sizes,
     // modifiers and part notches.

@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -346,8 +348,48 @@ TEST(DiagramExport, AFolderOfTheNameIsInTheWay) {
     EXPECT_FALSE(nameless);
     EXPECT_EQ(nameless.reason,
               "\u201C. .\u201D is not a name a file can have: give the picture a name.");
+
+    // A file where a folder of the path should be is named as such.
+    QFile file(dir.filePath("notes.png"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    dialog.typed = dir.filePath("notes.png/pictures/orbit");
+    const SaveOutcome blocked = saver.Save(Filled(Qt::red));
+    EXPECT_FALSE(blocked);
+    EXPECT_EQ(blocked.reason, "\u201C" + QDir::toNativeSeparators(dir.filePath("notes.png")) +
+                                  "\u201D is a file, not a folder.");
+    dialog.typed = dir.filePath("missing/orbit");
+    EXPECT_EQ(saver.Save(Filled(Qt::red)).reason,
+              "The folder \u201C" + QDir::toNativeSeparators(dir.filePath("missing")) +
+                  "\u201D does not exist.");
+    EXPECT_TRUE(dialog.askedAbout.empty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"dir.png"});
+              (QStringList{"dir.png", "notes.png"}));
+}
+
+// The save dialog offers the picture types, starting with the first, hands
+// back the name as typed and asks nothing itself; the type follows the
+// user's choice.
+TEST(DiagramExport, TheSaveDialogLeavesTheNameAndTheQuestionToTheProgram) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFileDialog dialog;
+    const PictureFileType* type = nullptr;
+    SetUpSaveDialog(dialog, dir.path(), type);
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
+    EXPECT_EQ(QFileInfo(dialog.directory().path()), QFileInfo(dir.path()));
+    QStringList filters;
+    for (const auto& t : PictureFileTypes()) filters << t.filter;
+    EXPECT_EQ(dialog.nameFilters(), filters);
+    ASSERT_EQ(type, &PictureFileTypes().front());
+    EXPECT_EQ(dialog.selectedNameFilter(), type->filter);
+    for (const auto& t : PictureFileTypes()) {
+        emit dialog.filterSelected(t.filter);
+        EXPECT_EQ(type, &t);
+        EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
+    }
 }
 
 // The longest name the folder allows is saved and replaced like any other;
@@ -388,31 +430,67 @@ TEST(DiagramExport, AReplacedFileKeepsItsPermissionsAndLinks) {
     const QString link = dir.filePath("latest.png");
     ASSERT_TRUE(QFile::link(name, link));
 
+    // The administrator replacing another user's file leaves it theirs.
+    const bool administrator = geteuid() == 0;
+    if (administrator) {
+        ASSERT_EQ(chown(QFile::encodeName(name).constData(), 65534, 65534), 0);
+    }
+    const QFileInfo owned(name);
+
     ASSERT_TRUE(WritePicture(Filled(Qt::blue), link, png));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QImage(name).pixelColor(5, 5), QColor(Qt::blue));
     EXPECT_EQ(QFile::permissions(name) & 0x7077, shared & 0x7077);
+    const QFileInfo replaced(name);
+    EXPECT_EQ(replaced.ownerId(), owned.ownerId());
+    EXPECT_EQ(replaced.groupId(), owned.groupId());
+    if (administrator) {
+        EXPECT_EQ(replaced.ownerId(), 65534u);
+    }
     EXPECT_EQ(QDir(dir.path())
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               (QStringList{"latest.png", "orbit.png"}));
+
+    // A link to a file not made yet makes that file; a loop of links is
+    // reported and left as it is.
+    const QString planned = dir.filePath("planned.png");
+    const QString ahead = dir.filePath("ahead.png");
+    ASSERT_TRUE(QFile::link(planned, ahead));
+    ASSERT_TRUE(WritePicture(Filled(Qt::green), ahead, png));
+    EXPECT_TRUE(QFileInfo(ahead).isSymLink());
+    EXPECT_EQ(QImage(planned).pixelColor(5, 5), QColor(Qt::green));
+    const QString loop = dir.filePath("loop.png");
+    ASSERT_TRUE(QFile::link(loop, loop));
+    const SaveOutcome looped = WritePicture(Filled(Qt::green), loop, png);
+    EXPECT_FALSE(looped);
+    EXPECT_EQ(looped.reason, WriteFailureReason({ELOOP, std::system_category()}, loop));
+    EXPECT_TRUE(QFileInfo(loop).isSymLink());
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"ahead.png", "latest.png", "loop.png", "orbit.png", "planned.png"}));
 }
 
 // Writing as a user who may not write there, in a child process that gives up
 // any rights of the administrator first: the reason names what is missing.
-SaveOutcome WriteWithoutPrivileges(const QString& name) {
-    const QByteArray contents = "picture";
+// The exit code of `run`, 255 when the child could not be made to run.
+int InChildWithoutPrivileges(const std::function<int()>& run) {
     const pid_t child = fork();
     if (child == 0) {
         if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 ||
                                setresuid(65534, 65534, 65534) != 0))
             _exit(255);
-        _exit(ReplaceFileContents(name, contents).value());
+        _exit(run());
     }
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) == 255)
-        return SaveOutcome::NotSaved("the child did not run");
-    const std::error_code error(WEXITSTATUS(status), std::system_category());
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 255;
+    return WEXITSTATUS(status);
+}
+
+SaveOutcome WriteWithoutPrivileges(const QString& name) {
+    const int code = InChildWithoutPrivileges(
+        [&] { return ReplaceFileContents(name, QByteArray("picture")).value(); });
+    if (code == 255) return SaveOutcome::NotSaved("the child did not run");
+    const std::error_code error(code, std::system_category());
     return error ? SaveOutcome::NotSaved(WriteFailureReason(error, name)) : SaveOutcome::Saved();
 }
 
@@ -442,6 +520,37 @@ TEST(DiagramExport, AFolderOrFileThatMayNotBeWrittenGivesTheReason) {
     QFile::setPermissions(readOnly, readable | QFile::WriteOwner);
 }
 
+// A file that may not be replaced is reported at once: the user is not asked
+// a question whose Yes could only fail.
+TEST(DiagramExport, AFileThatMayNotBeReplacedIsReportedWithoutAQuestion) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto traversable = everyone | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    const QString open = dir.filePath("open");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("open"));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), traversable | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(
+        open, traversable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    const QString kept = open + "/pic.png";
+    ASSERT_TRUE(WritePicture(Filled(Qt::red), kept, PictureFileTypes()[0]));
+    ASSERT_TRUE(QFile::setPermissions(kept, everyone));
+    const auto before = FolderContents(open);
+
+    const int outcome = InChildWithoutPrivileges([&] {
+        FakeDialog dialog;
+        dialog.replaces = true;
+        dialog.typed = open + "/pic";
+        PictureSaver saver(dialog.steps(), open);
+        const SaveOutcome saved = saver.Save(Filled(Qt::blue));
+        const QString reason = "You do not have permission to replace \u201Cpic.png\u201D.";
+        return (saved ? 1 : 0) | (dialog.askedAbout.empty() ? 0 : 2) |
+               (saved.reason == reason ? 0 : 4);
+    });
+    EXPECT_EQ(outcome, 0) << "1: saved, 2: asked, 4: another reason";
+    EXPECT_EQ(FolderContents(open), before);
+}
+
 // Every reason the system can give for a failed write is told in plain words;
 // one it has no words for is passed on as the system words it.
 TEST(DiagramExport, EveryFailureReasonIsPlainWords) {
@@ -466,9 +575,9 @@ TEST(DiagramExport, EveryFailureReasonIsPlainWords) {
         EXPECT_EQ(WriteFailureReason({c.error, std::system_category()}, name),
                   QString::fromUtf8(c.reason));
     }
-    const QString other = WriteFailureReason({EIO, std::system_category()}, name);
-    EXPECT_TRUE(other.startsWith("The computer reported: ")) << other.toStdString();
-    EXPECT_GT(other.size(), 25);
+    EXPECT_EQ(WriteFailureReason({EIO, std::system_category()}, name),
+              "The computer reported: " +
+                  QString::fromLocal8Bit(std::system_category().message(EIO)) + ".");
     EXPECT_TRUE(WriteFailureReason({}, name).isEmpty());
 }
 

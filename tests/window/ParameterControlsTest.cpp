@@ -318,26 +318,30 @@ TEST_F(ParameterControls, KeysAndWheelMoveTheValueTheWayTheyPoint) {
 
 // Every way of scrolling moves every parameter scroll bar as it moves the
 // "Size of Hourly Sun" slider: turned up or pushed right raises the value,
-// whether the system reports the scrolling plainly or "naturally".
+// whether the system reports the scrolling plainly or "naturally"; a slanted
+// scroll goes by its up-and-down part, as on the slider.
 TEST_F(ParameterControls, EveryWayOfScrollingRaisesTheValueLikeTheSlider) {
     const int notch = QApplication::wheelScrollLines();
     const struct {
         const char* what;
         QPoint angle;
         bool inverted;
-        int steps;
+        int events;
+        double notches;
     } scrolls[] = {
-        {"wheel up", {0, 120}, false, notch},
-        {"wheel down", {0, -120}, false, -notch},
-        {"sideways right", {-120, 0}, false, notch},
-        {"sideways left", {120, 0}, false, -notch},
-        {"natural up", {0, -120}, true, notch},
-        {"natural down", {0, 120}, true, -notch},
-        {"natural right", {120, 0}, true, notch},
-        {"natural left", {-120, 0}, true, -notch},
-        {"half a notch up", {0, 60}, false, notch / 2},
-        {"right, wandering down", {-120, -40}, false, notch},
-        {"natural right, wandering up", {120, 40}, true, notch},
+        {"wheel up", {0, 120}, false, 1, 1},
+        {"wheel down", {0, -120}, false, 1, -1},
+        {"sideways right", {-120, 0}, false, 1, 1},
+        {"sideways left", {120, 0}, false, 1, -1},
+        {"natural up", {0, -120}, true, 1, 1},
+        {"natural down", {0, 120}, true, 1, -1},
+        {"natural right", {120, 0}, true, 1, 1},
+        {"natural left", {-120, 0}, true, 1, -1},
+        {"two half notches up", {0, 60}, false, 2, 1},
+        {"two half notches natural right", {60, 0}, true, 2, 1},
+        {"down and a little right", {-40, -120}, false, 1, -1},
+        {"right and a little down", {-120, -40}, false, 1, -1.0 / 3},
+        {"natural, right and a little up", {120, 40}, true, 1, -1.0 / 3},
     };
     QSlider* slider = window->SunSizeSlider();
     std::vector<QScrollBar*> bars;
@@ -347,21 +351,21 @@ TEST_F(ParameterControls, EveryWayOfScrollingRaisesTheValueLikeTheSlider) {
     ASSERT_EQ(bars.size(), 24u);
     for (const auto& s : scrolls) {
         SCOPED_TRACE(s.what);
+        const int steps = static_cast<int>(s.notches * notch);
+        ASSERT_NE(steps, 0);
+        // The slider is the yardstick of the direction; its short page step
+        // caps how far one event moves it.
         const int sliderMiddle = (slider->minimum() + slider->maximum()) / 2;
         slider->setValue(sliderMiddle);
-        wheel(*slider, s.angle, s.inverted);
-        // The slider is the yardstick of the direction where it scrolls along
-        // one axis; its short page step caps how far one event moves it.
-        if (s.angle.x() == 0 || s.angle.y() == 0) {
-            const int moved = slider->value() - sliderMiddle;
-            EXPECT_TRUE(s.steps > 0 ? moved > 0 : moved < 0) << moved;
-        }
+        for (int i = 0; i < s.events; ++i) wheel(*slider, s.angle, s.inverted);
+        const int slid = slider->value() - sliderMiddle;
+        EXPECT_TRUE(steps > 0 ? slid > 0 : slid < 0) << slid;
         for (QScrollBar* bar : bars) {
             SCOPED_TRACE(bar->objectName().toStdString());
             const int middle = (bar->minimum() + bar->maximum()) / 2;
             bar->setValue(middle);
-            wheel(*bar, s.angle, s.inverted);
-            EXPECT_EQ(bar->value() - middle, s.steps * bar->singleStep());
+            for (int i = 0; i < s.events; ++i) wheel(*bar, s.angle, s.inverted);
+            EXPECT_EQ(bar->value() - middle, steps * bar->singleStep());
         }
     }
     // Three notches to the right on the focused sol scroll bar move it as far
