@@ -15,17 +15,10 @@ namespace {
 
 std::error_code SystemError(int code) { return {code, std::system_category()}; }
 
-// The folder part of an encoded path, "." when it has none.
-QByteArray FolderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0) return QByteArrayLiteral(".");
-    if (slash == 0) return QByteArrayLiteral("/");
-    return path.left(slash);
-}
-
 // The file a name stands for, with what is known of it there.
 struct Target {
     QByteArray path;
+    QByteArray folder;
     bool exists = false;
     struct stat status {};
 };
@@ -40,11 +33,12 @@ std::error_code FindTarget(const QString& fileName, Target& target) {
         path = QFileInfo(path).symLinkTarget();
     }
     target.path = QFile::encodeName(path);
+    target.folder = QFile::encodeName(QFileInfo(path).absolutePath());
     target.exists = ::stat(target.path.constData(), &target.status) == 0;
     if (!target.exists && errno != ENOENT) return SystemError(errno);
     if (target.exists && S_ISDIR(target.status.st_mode)) return SystemError(EISDIR);
     if (target.exists && ::access(target.path.constData(), W_OK) != 0) return SystemError(errno);
-    if (::access(FolderOf(target.path).constData(), W_OK | X_OK) != 0) return SystemError(errno);
+    if (::access(target.folder.constData(), W_OK | X_OK) != 0) return SystemError(errno);
     return {};
 }
 
@@ -97,8 +91,7 @@ std::error_code ReplaceFileContents(const QString& fileName, const QByteArray& c
     if (const std::error_code error = FindTarget(fileName, target)) return error;
 
     QByteArray temporary;
-    const QByteArray folder = FolderOf(target.path);
-    const int fd = CreateTemporaryFile(folder, temporary);
+    const int fd = CreateTemporaryFile(target.folder, temporary);
     if (fd < 0) return SystemError(errno);
     const auto fail = [&](bool open) {
         const int code = errno;
@@ -117,7 +110,7 @@ std::error_code ReplaceFileContents(const QString& fileName, const QByteArray& c
     if (!WriteAll(fd, contents) || ::fsync(fd) != 0) return fail(true);
     if (::close(fd) != 0) return fail(false);
     if (::rename(temporary.constData(), target.path.constData()) != 0) return fail(false);
-    SyncFolder(folder);
+    SyncFolder(target.folder);
     return {};
 }
 

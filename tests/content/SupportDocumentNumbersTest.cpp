@@ -92,14 +92,11 @@ double largestDeclinationDifference(double obliquity) {
 // with the declination at 0º, when sunrise and sunset are taken as the moments
 // the Sun's centre is 0.833º below the horizon (the air's bending of the light
 // and the Sun's half-width): cos H = (sin h - sin L sin D) / (cos L cos D),
-// with the day 2H/15 hours long.
+// which with D = 0 is sin h / cos L, and the day is 2H/15 hours long.
 constexpr double EarthSunriseDepth = 0.833;
 long earthEquinoxDayExtraMinutes(double latitude) {
     const double rad = std::numbers::pi / 180;
-    const double declination = 0;
-    const double cosH = (std::sin(-EarthSunriseDepth * rad) -
-                         std::sin(latitude * rad) * std::sin(declination * rad)) /
-                        (std::cos(latitude * rad) * std::cos(declination * rad));
+    const double cosH = std::sin(-EarthSunriseDepth * rad) / std::cos(latitude * rad);
     const double hours = 2 * (std::acos(cosH) / rad) / 15;
     return std::lround((hours - 12) * 60);
 }
